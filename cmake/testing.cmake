@@ -1,0 +1,16 @@
+include(GoogleTest)
+
+# One test executable per source folder. Every test runs headless: offscreen Qt, silent audio.
+set(KELO_TEST_ENV "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+
+# kelo_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [ENV ...])
+function(kelo_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${KELO_TEST_ENV};${T_ENV}" LABELS "${T_LABELS}")
+endfunction()
