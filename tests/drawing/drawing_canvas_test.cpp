@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include "ui/drawing/canvas.h"
+#include "ui/drawing/text_value.h"
+
+namespace {
+
+using ui::Canvas;
+using ui::PixelPoint;
+using ui::rgb;
+
+constexpr ui::Colour kWhite = rgb(255, 255, 255);
+
+// The rectangle covering every pixel inside `within` that differs between two pictures of one
+// size.
+QRect changedArea(const QImage& before, const QImage& after, QRect within = QRect(0, 0, 1 << 15, 1 << 15)) {
+  within &= after.rect();
+  QRect area;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x)
+      if (before.pixel(x, y) != after.pixel(x, y)) area |= QRect(x, y, 1, 1);
+  return area;
+}
+
+class CanvasText : public ::testing::Test {
+ protected:
+  CanvasText() : canvas(300, 120) {
+    canvas.setFont({"宋体", 12});
+    canvas.setTextColour(rgb(0, 0, 0));
+    blank = canvas.image().copy();
+  }
+  int width(const char* text) const { return canvas.textWidth(text); }
+  int line() const { return canvas.lineHeight(); }
+  QRect drawn() const { return changedArea(blank, canvas.image()); }
+
+  Canvas canvas;
+  QImage blank;
+};
+
+TEST_F(CanvasText, WriteDrawsAtThePositionAndAdvancesRight) {
+  canvas.setWritePosition(40, 20);
+  canvas.write({"Hello", "Yo"});
+  EXPECT_EQ(canvas.writePosition(), (PixelPoint{40 + width("Hello") + width("Yo"), 20}));
+
+  const QRect text = drawn();
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_TRUE(QRect(40, 20, width("HelloYo"), line()).adjusted(-1, 0, 1, 0).contains(text))
+      << text.x() << "," << text.y() << " " << text.width() << "x" << text.height();
+  EXPECT_LE(text.left(), 42);  // it starts at the position, not somewhere to the right
+}
+
+TEST_F(CanvasText, LineBreaksContinueAtTheLeftEdgeOneLineLower) {
+  for (const char* breakText : {"AB\r\nCD", "AB\nCD"}) {
+    SCOPED_TRACE(breakText);
+    canvas.clear();
+    canvas.setWritePosition(100, 10);
+    canvas.write({breakText});
+    EXPECT_EQ(canvas.writePosition(), (PixelPoint{width("CD"), 10 + line()}));
+    const QRect secondLine = changedArea(blank, canvas.image(), QRect(0, 10 + line(), 300, line()));
+    EXPECT_FALSE(secondLine.isEmpty());
+    EXPECT_LE(secondLine.right(), width("CD") + 1);
+    // Nothing on the first line's band left of where it started.
+    EXPECT_TRUE(changedArea(blank, canvas.image(), QRect(0, 10, 99, line())).isEmpty());
+  }
+}
+
+TEST_F(CanvasText, WriteAtLeavesTheWritePositionAlone) {
+  canvas.setWritePosition(7, 9);
+  canvas.writeAt(150, 60, {"x", "y"});
+  EXPECT_EQ(canvas.writePosition(), (PixelPoint{7, 9}));
+  const QRect text = drawn();
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_GE(text.left(), 149);
+  EXPECT_GE(text.top(), 60);
+}
+
+TEST_F(CanvasText, ClearErasesAndResetsTheWritePosition) {
+  canvas.setWritePosition(50, 50);
+  canvas.write({"Text"});
+  canvas.clear();
+  EXPECT_EQ(canvas.writePosition(), (PixelPoint{0, 0}));
+  EXPECT_TRUE(drawn().isEmpty());
+
+  canvas.setWritePosition(50, 50);
+  canvas.write({"Text"});
+  canvas.clear(0, 0, 10, 10);  // elsewhere: the text stays
+  EXPECT_EQ(canvas.writePosition(), (PixelPoint{0, 0}));
+  EXPECT_FALSE(drawn().isEmpty());
+}
+
+TEST_F(CanvasText, TextWidthGrowsWithTheTextAndTheFont) {
+  EXPECT_EQ(width(""), 0);
+  EXPECT_GT(width("a"), 0);
+  EXPECT_GT(width("ab"), width("a"));
+  EXPECT_GT(width("中文"), width("中"));
+  EXPECT_EQ(width("ab\r\na"), width("ab"));  // the widest line
+  const int small = width("Unit One");
+  canvas.setFont({"宋体", 20});
+  EXPECT_GT(width("Unit One"), small);
+}
+
+TEST_F(CanvasText, TextUsesTheTextColour) {
+  canvas.setFont({"黑体", 30, true});
+  canvas.setTextColour(rgb(255, 0, 0));  // red lives in the low byte
+  canvas.writeAt(10, 10, {"■"});
+  bool red = false;
+  const QRect text = drawn();
+  for (int y = text.top(); y <= text.bottom(); ++y)
+    for (int x = text.left(); x <= text.right(); ++x)
+      if (canvas.image().pixel(x, y) == qRgb(255, 0, 0)) red = true;
+  EXPECT_TRUE(red);
+}
+
+TEST(CanvasDrawing, LinesUseThePen) {
+  Canvas canvas(40, 40);
+  canvas.setPenColour(rgb(0, 0, 255));
+  canvas.setPenWidth(1);
+  canvas.drawLine(5, 10, 30, 10);
+  EXPECT_EQ(canvas.image().pixel(5, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(canvas.image().pixel(30, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(canvas.image().pixel(17, 11), qRgb(255, 255, 255));
+
+  canvas.setPenWidth(5);
+  canvas.setPenColour(rgb(0, 128, 0));
+  canvas.drawLine(20, 20, 20, 35);
+  EXPECT_EQ(canvas.penWidth(), 5);
+  EXPECT_EQ(canvas.penColour(), rgb(0, 128, 0));
+  EXPECT_EQ(canvas.image().pixel(22, 28), qRgb(0, 128, 0));
+  EXPECT_EQ(canvas.image().pixel(25, 28), qRgb(255, 255, 255));
+}
+
+ui::Picture solid(int w, int h, QColor colour) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  return ui::Picture(image);
+}
+
+TEST(CanvasDrawing, PicturesAtNaturalOrGivenSizeAndEveryModeCopies) {
+  Canvas canvas(100, 100);
+  const ui::Picture green = solid(10, 8, Qt::green);
+  canvas.drawPicture(green, 5, 5);
+  canvas.drawPicture(green, 40, 40, 30, 20, 3);
+  const QImage blank = [] { QImage i(100, 100, QImage::Format_ARGB32_Premultiplied); i.fill(Qt::white); return i; }();
+  EXPECT_EQ(changedArea(blank, canvas.image()), QRect(5, 5, 10, 8) | QRect(40, 40, 30, 20));
+
+  canvas.drawPicture(ui::Picture{}, 0, 0);
+  canvas.drawPicture(green, 80, 80, 0, 10);
+  EXPECT_EQ(canvas.image().pixel(81, 81), qRgb(255, 255, 255));
+}
+
+TEST(CanvasBackground, ClearRestoresColourOrStretchedPicture) {
+  Canvas canvas(60, 40);
+  canvas.setBackground(rgb(0, 0, 128));  // a blank canvas takes it at once
+  EXPECT_EQ(canvas.image().pixel(30, 20), qRgb(0, 0, 128));
+
+  QImage halves(2, 1, QImage::Format_RGB32);
+  halves.setPixel(0, 0, qRgb(255, 0, 0));
+  halves.setPixel(1, 0, qRgb(0, 255, 0));
+  canvas.setBackgroundPicture(ui::Picture(halves));
+  EXPECT_EQ(canvas.image().pixel(5, 35), qRgb(255, 0, 0));
+  EXPECT_EQ(canvas.image().pixel(55, 5), qRgb(0, 255, 0));
+
+  canvas.setPenColour(rgb(0, 0, 0));
+  canvas.setPenWidth(3);
+  canvas.drawLine(0, 20, 59, 20);
+  canvas.clear(0, 18, 20, 5);
+  EXPECT_EQ(canvas.image().pixel(5, 20), qRgb(255, 0, 0));  // cleared part: background back
+  EXPECT_EQ(canvas.image().pixel(40, 20), qRgb(0, 0, 0));   // the rest of the line stays
+
+  // Drawn content is not replaced by a new background; the next clear shows it.
+  canvas.setBackgroundPicture(ui::Picture{});
+  EXPECT_EQ(canvas.image().pixel(40, 20), qRgb(0, 0, 0));
+  canvas.clear();
+  EXPECT_EQ(canvas.image().pixel(40, 20), qRgb(0, 0, 128));
+}
+
+TEST(CanvasBackground, ResizeKeepsWhatWasDrawnAndFillsTheRest) {
+  Canvas canvas(20, 20);
+  canvas.setPenColour(rgb(255, 0, 0));
+  canvas.drawLine(0, 0, 19, 0);
+  canvas.resize(40, -3);
+  EXPECT_EQ(canvas.width(), 40);
+  EXPECT_EQ(canvas.height(), 0);
+  canvas.resize(40, 30);
+  EXPECT_EQ(canvas.image().pixel(35, 25), qRgb(255, 255, 255));
+  Canvas other(20, 20);
+  other.drawLine(0, 0, 19, 0);
+  other.resize(40, 30);
+  EXPECT_EQ(other.image().pixel(10, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(other.image().pixel(30, 0), qRgb(255, 255, 255));
+}
+
+TEST(CanvasChanges, EveryDrawingStepIsReported) {
+  Canvas canvas(20, 20);
+  int calls = 0;
+  canvas.setOnChange([&] { ++calls; });
+  const auto before = canvas.changeCount();
+  canvas.drawLine(0, 0, 5, 5);
+  canvas.writeAt(0, 0, {"a"});
+  canvas.clear();
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(canvas.changeCount(), before + 3);
+}
+
+TEST(CanvasOnNothing, ZeroSizedCanvasIgnoresDrawing) {
+  Canvas canvas;
+  canvas.drawLine(0, 0, 10, 10);
+  canvas.write({"abc"});
+  canvas.drawPicture(solid(4, 4, Qt::red), 0, 0);
+  canvas.clear(0, 0, 5, 5);
+  EXPECT_TRUE(canvas.image().isNull());
+  EXPECT_GT(canvas.textWidth("abc"), 0);
+}
+
+TEST(ToText, ShowsValuesTheWayTheProgramDoes) {
+  EXPECT_EQ(ui::toText(59), "59");
+  EXPECT_EQ(ui::toText(-7), "-7");
+  EXPECT_EQ(ui::toText(std::int64_t{1} << 40), "1099511627776");
+  EXPECT_EQ(ui::toText(true), "真");
+  EXPECT_EQ(ui::toText(false), "假");
+  EXPECT_EQ(ui::toText("text"), "text");
+  const std::pair<double, const char*> doubles[] = {
+      {3.0, "3"}, {2.5, "2.5"}, {0.1 + 0.2, "0.3"}, {-0.0, "0"}, {-12.75, "-12.75"},
+      {1e20, "1e+20"}, {1.0 / 3, "0.333333333333333"}};
+  for (const auto& [value, text] : doubles) EXPECT_EQ(ui::toText(value), text) << value;
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include "ui/drawing/canvas.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "ui/drawing/qt_font.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kMaxSide = 32627;
+constexpr Colour kWhite = rgb(255, 255, 255);
+
+QColor qtColour(Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+QImage blankImage(int width, int height) {
+  return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+}
+
+// Splits at "\r\n", "\n" and "\r".
+std::vector<QString> linesOf(std::string_view text) {
+  std::vector<QString> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(QString::fromUtf8(text.data() + start, static_cast<qsizetype>(i - start)));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  lines.push_back(QString::fromUtf8(text.data() + start,
+                                    static_cast<qsizetype>(text.size() - start)));
+  return lines;
+}
+
+}  // namespace
+
+struct Canvas::State {
+  QImage image;
+  // Kept apart from the image, which is null whenever one side is 0.
+  int width = 0;
+  int height = 0;
+  Colour background = kWhite;
+  Picture backgroundPicture;
+  // The background at the canvas size, made when a background picture has to be restored.
+  QImage backgroundCache;
+  bool blank = true;  // nothing drawn since the last clear
+
+  int penWidth = 1;
+  Colour penColour = rgb(0, 0, 0);
+
+  FontSpec fontSpec;
+  QFont font = qtFont(fontSpec);
+  QFontMetrics metrics{font};
+  Colour textColour = rgb(0, 0, 0);
+  PixelPoint writePosition;
+
+  std::uint64_t changes = 0;
+  std::function<void()> onChange;
+
+  const QImage& backgroundImage() {
+    if (backgroundCache.size() != image.size()) {
+      backgroundCache = blankImage(image.width(), image.height());
+      backgroundCache.fill(qtColour(background));
+      if (!backgroundPicture.isNull() && !backgroundCache.isNull()) {
+        QPainter painter(&backgroundCache);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(backgroundCache.rect(), backgroundPicture.image());
+      }
+    }
+    return backgroundCache;
+  }
+
+  void paintBackground(const QRect& area) {
+    const QRect target = area.intersected(image.rect());
+    if (target.isEmpty()) return;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (backgroundPicture.isNull())
+      painter.fillRect(target, qtColour(background));
+    else
+      painter.drawImage(target, backgroundImage(), target);
+  }
+
+  void changed() {
+    ++changes;
+    if (onChange) onChange();
+  }
+
+  void drew() {
+    blank = false;
+    changed();
+  }
+
+  // Draws the values from `start` and returns where the next text would go.
+  PixelPoint drawText(PixelPoint start, const std::vector<std::string>& values) {
+    PixelPoint at = start;
+    if (!image.isNull()) {
+      QPainter painter(&image);
+      painter.setFont(font);
+      painter.setPen(qtColour(textColour));
+      const int angle = fontSpec.angle;
+      for (const std::string& value : values) {
+        const std::vector<QString> lines = linesOf(value);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          if (i > 0) at = {0, at.y + metrics.lineSpacing()};
+          if (!lines[i].isEmpty()) {
+            painter.save();
+            painter.translate(at.x, at.y);
+            if (angle != 0) painter.rotate(-angle / 10.0);
+            painter.drawText(QPointF(0, metrics.ascent()), lines[i]);
+            painter.restore();
+          }
+          at.x += metrics.horizontalAdvance(lines[i]);
+        }
+      }
+    }
+    drew();
+    return at;
+  }
+};
+
+Canvas::Canvas() : state_(std::make_unique<State>()) {}
+
+Canvas::Canvas(int width, int height) : Canvas() { resize(width, height); }
+
+Canvas::~Canvas() = default;
+
+void Canvas::resize(int width, int height) {
+  width = std::clamp(width, 0, kMaxSide);
+  height = std::clamp(height, 0, kMaxSide);
+  State& s = *state_;
+  if (width == s.width && height == s.height) return;
+  s.width = width;
+  s.height = height;
+  QImage old = std::move(s.image);
+  s.image = blankImage(width, height);
+  s.backgroundCache = QImage();
+  s.paintBackground(s.image.rect());
+  if (!s.blank && !old.isNull() && !s.image.isNull()) {
+    QPainter painter(&s.image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, old);
+  }
+  s.changed();
+}
+
+int Canvas::width() const { return state_->width; }
+int Canvas::height() const { return state_->height; }
+
+void Canvas::setBackground(Colour colour) {
+  State& s = *state_;
+  if (colour == s.background) return;
+  s.background = colour;
+  s.backgroundCache = QImage();
+  if (s.blank) {
+    s.paintBackground(s.image.rect());
+    s.changed();
+  }
+}
+
+Colour Canvas::background() const { return state_->background; }
+
+void Canvas::setBackgroundPicture(Picture picture) {
+  State& s = *state_;
+  if (picture.sameImage(s.backgroundPicture)) return;
+  s.backgroundPicture = std::move(picture);
+  s.backgroundCache = QImage();
+  if (s.blank) {
+    s.paintBackground(s.image.rect());
+    s.changed();
+  }
+}
+
+const Picture& Canvas::backgroundPicture() const { return state_->backgroundPicture; }
+
+void Canvas::clear() {
+  State& s = *state_;
+  s.paintBackground(s.image.rect());
+  s.writePosition = {0, 0};
+  s.blank = true;
+  s.changed();
+}
+
+void Canvas::clear(int left, int top, int width, int height) {
+  State& s = *state_;
+  if (width > 0 && height > 0) s.paintBackground(QRect(left, top, width, height));
+  s.writePosition = {0, 0};
+  s.changed();
+}
+
+void Canvas::setPenWidth(int width) { state_->penWidth = width; }
+int Canvas::penWidth() const { return state_->penWidth; }
+void Canvas::setPenColour(Colour colour) { state_->penColour = colour; }
+Colour Canvas::penColour() const { return state_->penColour; }
+
+void Canvas::drawLine(int x1, int y1, int x2, int y2) {
+  State& s = *state_;
+  if (s.image.isNull()) return;
+  QPainter painter(&s.image);
+  painter.setPen(QPen(qtColour(s.penColour), std::max(1, s.penWidth), Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+  painter.drawLine(x1, y1, x2, y2);
+  s.drew();
+}
+
+void Canvas::drawPicture(const Picture& picture, int x, int y, int width, int height,
+                         int /*mode*/) {
+  State& s = *state_;
+  if (picture.isNull() || s.image.isNull()) return;
+  if (width < 0) width = picture.width();
+  if (height < 0) height = picture.height();
+  if (width == 0 || height == 0) return;
+  QPainter painter(&s.image);
+  if (width != picture.width() || height != picture.height())
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(x, y, width, height), picture.image());
+  s.drew();
+}
+
+void Canvas::setFont(const FontSpec& font) {
+  State& s = *state_;
+  if (font == s.fontSpec) return;
+  s.fontSpec = font;
+  s.font = qtFont(font);
+  s.metrics = QFontMetrics(s.font);
+}
+
+const FontSpec& Canvas::font() const { return state_->fontSpec; }
+void Canvas::setTextColour(Colour colour) { state_->textColour = colour; }
+Colour Canvas::textColour() const { return state_->textColour; }
+
+void Canvas::setWritePosition(int x, int y) { state_->writePosition = {x, y}; }
+PixelPoint Canvas::writePosition() const { return state_->writePosition; }
+
+void Canvas::write(const std::vector<std::string>& values) {
+  state_->writePosition = state_->drawText(state_->writePosition, values);
+}
+
+void Canvas::writeAt(int x, int y, const std::vector<std::string>& values) {
+  state_->drawText({x, y}, values);
+}
+
+int Canvas::textWidth(std::string_view text) const {
+  int widest = 0;
+  for (const QString& line : linesOf(text))
+    widest = std::max(widest, state_->metrics.horizontalAdvance(line));
+  return widest;
+}
+
+int Canvas::lineHeight() const { return state_->metrics.lineSpacing(); }
+
+const QImage& Canvas::image() const { return state_->image; }
+std::uint64_t Canvas::changeCount() const { return state_->changes; }
+void Canvas::setOnChange(std::function<void()> onChange) { state_->onChange = std::move(onChange); }
+
+}  // namespace ui
