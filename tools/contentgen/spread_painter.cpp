@@ -1,0 +1,284 @@
+#include "tools/contentgen/spread_painter.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "tools/contentgen/book_style.h"
+#include "tools/contentgen/emoji.h"
+#include "tools/contentgen/fit_text.h"
+#include "tools/contentgen/icons.h"
+
+namespace contentgen {
+
+namespace {
+
+QRectF toSpread(double left, double top, double width, double height) {
+  return {left * kScaleX, top * kScaleY, width * kScaleX, height * kScaleY};
+}
+
+QRectF toSpread(const content::SourceRect& r) { return toSpread(r.left, r.top, r.width, r.height); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool isWordListPage(int pageIndex) { return pageIndex >= 34; }
+
+// A sentence ends with a stop, question or exclamation mark (or a closing quote after one);
+// anything else is printed as a label in colour.
+bool isSentence(const QString& text) {
+  QString t = text.trimmed();
+  while (!t.isEmpty() && (t.back() == '"' || t.back() == QChar(0x201D) || t.back() == '\'')) t.chop(1);
+  return !t.isEmpty() && QString(".?!").contains(t.back());
+}
+
+enum class TextKind { Heading, Label, Sentence };
+
+TextKind kindOf(const content::SourceHotspot& h) {
+  if (h.number == 1) return TextKind::Heading;
+  return isSentence(qs(h.english)) ? TextKind::Sentence : TextKind::Label;
+}
+
+class SpreadPainter {
+ public:
+  SpreadPainter(const content::SourcePage& page, int pageIndex, QStringList& warnings)
+      : page_(page),
+        pageIndex_(pageIndex),
+        style_(unitStyle(pageIndex)),
+        warnings_(warnings),
+        image_(kSpreadWidth, kSpreadHeight, QImage::Format_RGB32),
+        p_(&image_) {
+    p_.setRenderHint(QPainter::Antialiasing);
+    p_.setRenderHint(QPainter::TextAntialiasing);
+    p_.setRenderHint(QPainter::SmoothPixmapTransform);
+  }
+
+  QImage paint() {
+    paper();
+    fold();
+    for (const auto& art : page_.art) drawArt(art);
+    for (const auto& h : page_.hotspots) drawHotspotBackground(h);
+    for (const auto& h : page_.hotspots) drawHotspotText(h);
+    answerSpaces();
+    pageNumbers();
+    p_.end();
+    return image_;
+  }
+
+ private:
+  void warn(const QString& text) {
+    warnings_ << QStringLiteral("page %1: %2").arg(pageIndex_).arg(text);
+  }
+
+  bool coversText(const QRectF& r) const {
+    for (const auto& h : page_.hotspots) {
+      if (h.english != "$" && toSpread(h.rect).intersects(r)) return true;
+    }
+    return false;
+  }
+
+  void paper() {
+    const QColor paper = page_.background.empty() ? style_.paper : QColor(qs(page_.background));
+    image_.fill(paper);
+    // a coloured band along the top and bottom edge, and a thin frame on each page
+    const double band = 6 * kScaleY;
+    p_.fillRect(QRectF(0, 0, kSpreadWidth, band), style_.band);
+    p_.fillRect(QRectF(0, kSpreadHeight - band * 0.6, kSpreadWidth, band * 0.6), style_.band);
+    p_.setPen(QPen(style_.band.lighter(115), 4, Qt::DashLine));
+    p_.setBrush(Qt::NoBrush);
+    const double m = 5 * kScaleX;
+    for (double x0 : {0.0, kSpreadWidth / 2.0}) {
+      p_.drawRoundedRect(QRectF(x0 + m, band + m, kSpreadWidth / 2.0 - 2 * m,
+                                kSpreadHeight - band * 1.6 - 2 * m), 24, 24);
+    }
+    // dots along the band, like a ribbon
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(style_.paper);
+    for (double x = 30; x < kSpreadWidth; x += 60) p_.drawEllipse(QPointF(x, band / 2), 4, 4);
+  }
+
+  void fold() {
+    const double centre = kSpreadWidth / 2.0, half = 48;
+    QLinearGradient shade(centre - half, 0, centre + half, 0);
+    shade.setColorAt(0.0, QColor(0, 0, 0, 0));
+    shade.setColorAt(0.42, QColor(0, 0, 0, 38));
+    shade.setColorAt(0.5, QColor(0, 0, 0, 70));
+    shade.setColorAt(0.58, QColor(0, 0, 0, 38));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p_.fillRect(QRectF(centre - half, 0, 2 * half, kSpreadHeight), shade);
+  }
+
+  void drawEmoji(const std::string& emoji, const QRectF& box) {
+    const QString e = qs(emoji);
+    if (!emojiFontHas(e)) warn("no colour glyph for " + e);
+    const QImage picture = renderEmoji(e, int(box.width()), int(box.height()));
+    if (picture.isNull()) return warn("emoji " + e + " drew nothing");
+    const QPointF at(box.center().x() - picture.width() / 2.0,
+                     box.center().y() - picture.height() / 2.0);
+    p_.drawImage(at, picture);
+  }
+
+  void drawArt(const content::SourceArt& art) {
+    const QRectF box = toSpread(art.left, art.top, art.size, art.size);
+    if (coversText(box)) warn(QStringLiteral("art %1 at %2,%3 covers a hotspot's text")
+                                  .arg(qs(art.emoji)).arg(art.left).arg(art.top));
+    drawEmoji(art.emoji, box);
+  }
+
+  void drawHotspotBackground(const content::SourceHotspot& h) {
+    if (h.english == "$" || isWordListPage(pageIndex_)) return;
+    const QRectF r = toSpread(h.rect);
+    switch (kindOf(h)) {
+      case TextKind::Heading: {
+        p_.setPen(QPen(style_.band, 5));
+        p_.setBrush(QColor(255, 255, 255, 225));
+        const double radius = std::min(r.height() / 2, 40.0);
+        p_.drawRoundedRect(r.adjusted(-4, -2, 4, 2), radius, radius);
+        break;
+      }
+      case TextKind::Sentence:
+        p_.setPen(QPen(style_.band.lighter(120), 3));
+        p_.setBrush(QColor(255, 255, 255, 235));
+        p_.drawRoundedRect(r.adjusted(-3, -3, 3, 3), 18, 18);
+        break;
+      case TextKind::Label:
+        break;
+    }
+  }
+
+  void drawFitted(const QString& text, const QRectF& box, QFont font, int maxPx, int minPx,
+                  const QColor& colour, int alignment = Qt::AlignCenter) {
+    const FittedText fitted = fitText(text, box.size(), font, maxPx, minPx, alignment);
+    if (!fitted.fits) warn("\"" + text + "\" does not fit its rectangle");
+    p_.setFont(fitted.font);
+    p_.setPen(colour);
+    p_.drawText(box, fitted.flags, text);
+  }
+
+  void drawHotspotText(const content::SourceHotspot& h) {
+    const QRectF r = toSpread(h.rect);
+    if (h.english == "$") {
+      if (!h.art.empty()) drawEmoji(h.art, r.adjusted(4, 4, -4, -4));
+      return;
+    }
+    if (isWordListPage(pageIndex_)) return drawWordEntry(h, r);
+    QFont font(kTextFamily);
+    const QString text = qs(h.english);
+    switch (kindOf(h)) {
+      case TextKind::Heading:
+        font.setWeight(QFont::Black);
+        drawFitted(text, r.adjusted(12, 2, -12, -2), font, int(r.height() * 0.8), 14,
+                   style_.heading);
+        break;
+      case TextKind::Label:
+        font.setWeight(QFont::Bold);
+        drawFitted(text, r.adjusted(4, 2, -4, -2), font, int(std::min(r.height() * 0.75, 62.0)),
+                   14, style_.accent);
+        break;
+      case TextKind::Sentence:
+        font.setWeight(QFont::Medium);
+        drawFitted(text, r.adjusted(8, 4, -8, -4), font, 48, 14, kInk);
+        break;
+    }
+  }
+
+  // Word-list entry: the word in bold, its Chinese after it in small type; on two lines when
+  // one line would make the word too small.
+  void drawWordEntry(const content::SourceHotspot& h, const QRectF& r) {
+    const QString word = qs(h.english);
+    const QString chinese = h.chinese == "$" ? QString() : qs(h.chinese);
+    QFont wordFont(kTextFamily), smallFont(kTextFamily);
+    wordFont.setWeight(QFont::Bold);
+    const QRectF box = r.adjusted(6, 2, -6, -2);
+    for (int px = int(std::min(box.height() * 0.72, 52.0)); px >= 14; --px) {
+      wordFont.setPixelSize(px);
+      smallFont.setPixelSize(std::max(12, px * 7 / 10));
+      const QFontMetricsF wm(wordFont), sm(smallFont);
+      const double wordWidth = wm.horizontalAdvance(word);
+      const double gap = chinese.isEmpty() ? 0 : px * 0.4;
+      const double oneLine = wordWidth + gap + sm.horizontalAdvance(chinese);
+      if (oneLine <= box.width() && wm.height() <= box.height()) {
+        const double baseline = box.center().y() + (wm.ascent() - wm.descent()) / 2;
+        p_.setFont(wordFont);
+        p_.setPen(kInk);
+        p_.drawText(QPointF(box.left(), baseline), word);
+        p_.setFont(smallFont);
+        p_.setPen(style_.accent);
+        p_.drawText(QPointF(box.left() + wordWidth + gap, baseline), chinese);
+        return;
+      }
+      const double twoLines = wm.height() + sm.height();
+      if (wordWidth <= box.width() && sm.horizontalAdvance(chinese) <= box.width() &&
+          twoLines <= box.height() && px * 10 < box.height() * 6) {
+        const double top = box.center().y() - twoLines / 2;
+        p_.setFont(wordFont);
+        p_.setPen(kInk);
+        p_.drawText(QPointF(box.left(), top + wm.ascent()), word);
+        p_.setFont(smallFont);
+        p_.setPen(style_.accent);
+        p_.drawText(QPointF(box.left(), top + wm.height() + sm.ascent()), chinese);
+        return;
+      }
+    }
+    warn("word \"" + word + "\" does not fit its rectangle");
+    drawFitted(word + " " + chinese, box, wordFont, 14, 10, kInk, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
+  void answerSpaces() {
+    for (const auto& t : page_.ticks) {
+      const QRectF box = toSpread(t.left, t.top, 15, 16);
+      if (coversText(box)) warn(QStringLiteral("tick box at %1,%2 covers text").arg(t.left).arg(t.top));
+      drawTickBox(p_, box);
+    }
+    for (const auto& a : page_.answers) {
+      const QRectF box = toSpread(a.left, a.top, a.size, a.size);
+      if (coversText(box)) warn(QStringLiteral("answer box at %1,%2 covers text").arg(a.left).arg(a.top));
+      drawAnswerBox(p_, box);
+    }
+    for (const auto& l : page_.listenIcons) {
+      const QRectF box = toSpread(l.left, l.top, 20, 20);
+      if (coversText(box)) warn(QStringLiteral("listen icon at %1,%2 covers text").arg(l.left).arg(l.top));
+      drawListenIcon(p_, box, style_.band.darker(110));
+    }
+  }
+
+  // Numbers sit in the bottom outer corners unless a hotspot is there; then they move inwards.
+  void pageNumbers() {
+    const int left = 2 * (pageIndex_ + 1);
+    const double d = 22;  // disc diameter in design pixels
+    drawPageNumber(left, {10.0, 60.0, 120.0, 330.0});
+    drawPageNumber(left + 1, {800 - 10 - d, 800 - 60 - d, 800 - 120 - d, 400 + 330 - d});
+  }
+
+  void drawPageNumber(int number, std::initializer_list<double> xs) {
+    const double d = 22, top = 540 - 6 - d;
+    QRectF disc;
+    for (double x : xs) {
+      disc = toSpread(x, top, d, d);
+      if (!coversText(disc)) break;
+    }
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(style_.band);
+    p_.drawEllipse(disc);
+    QFont font(kTextFamily);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(int(disc.height() * 0.55));
+    p_.setFont(font);
+    p_.setPen(Qt::white);
+    p_.drawText(disc, Qt::AlignCenter, QString::number(number));
+  }
+
+  const content::SourcePage& page_;
+  int pageIndex_;
+  UnitStyle style_;
+  QStringList& warnings_;
+  QImage image_;
+  QPainter p_;
+};
+
+}  // namespace
+
+QImage paintSpread(const content::SourcePage& page, int pageIndex, QStringList& warnings) {
+  return SpreadPainter(page, pageIndex, warnings).paint();
+}
+
+}  // namespace contentgen
