@@ -59,10 +59,21 @@ void save(QImage image, const QString& path) {
 }
 
 int listClips(const QString& source) {
+  // A book still being written lists what it has; generate.py reports the missing pages.
   std::vector<content::SourcePage> pages;
-  for (int k = 0; k < kPages; ++k) pages.push_back(readPage(source, k));
+  for (int k = 0; k < kPages; ++k) {
+    if (QFile::exists(pagePath(source, k))) {
+      pages.push_back(readPage(source, k));
+    } else {
+      std::cerr << "warning: " << pagePath(source, k).toStdString() << " is missing\n";
+    }
+  }
   auto jobs = contentgen::bookClips(pages);
-  for (auto& job : contentgen::fixedClips(readFile(source + "/clips.txt"))) jobs.push_back(job);
+  if (QFile::exists(source + "/clips.txt")) {
+    for (auto& job : contentgen::fixedClips(readFile(source + "/clips.txt"))) jobs.push_back(job);
+  } else {
+    std::cerr << "warning: " << source.toStdString() << "/clips.txt is missing\n";
+  }
   for (const auto& job : jobs) {
     const char* kind = job.kind == contentgen::ClipJob::Kind::Book ? "clip" : "fixed";
     std::cout << kind << '\t' << job.name << '\t' << job.voice << '\t' << job.text << '\n';

@@ -1,7 +1,10 @@
 """Recording the voices: festival (HTS voice) for English, espeak-ng for Mandarin."""
 
+import array
 import shutil
 import subprocess
+import sys
+import wave
 from pathlib import Path
 
 import encode
@@ -18,6 +21,30 @@ def festival_works(tmp):
     done = subprocess.run(["text2wave", "-eval", f"({FESTIVAL_VOICE})", str(probe_txt),
                            "-o", str(probe_wav)], capture_output=True)
     return done.returncode == 0 and probe_wav.exists() and probe_wav.stat().st_size > 1000
+
+
+PEAK = 0.8  # −2 dBFS: both voices end up as loud as each other and as the effects
+
+
+def normalise_peak(path):
+    """Scales a 16-bit PCM WAVE so that its loudest sample reaches PEAK."""
+    with wave.open(str(path), "rb") as w:
+        params = w.getparams()
+        samples = array.array("h", w.readframes(params.nframes))
+    if params.sampwidth != 2:
+        raise ValueError(f"{path}: expected 16-bit samples from the voice")
+    if sys.byteorder == "big":
+        samples.byteswap()
+    peak = max((abs(s) for s in samples), default=0)
+    if peak == 0:
+        raise ValueError(f"{path}: the voice produced silence")
+    gain = PEAK * 32767 / peak
+    samples = array.array("h", (max(-32768, min(32767, round(s * gain))) for s in samples))
+    if sys.byteorder == "big":
+        samples.byteswap()
+    with wave.open(str(path), "wb") as w:
+        w.setparams(params)
+        w.writeframes(samples.tobytes())
 
 
 class Voices:
@@ -39,6 +66,7 @@ class Voices:
         else:
             subprocess.run(["espeak-ng", "-v", "en-us", "-s", "140", "-w", str(raw), text],
                            check=True)
+        normalise_peak(raw)
         return raw
 
     def book_clip(self, text, dst, name):

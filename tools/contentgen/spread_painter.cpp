@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <map>
 
 #include "tools/contentgen/book_style.h"
 #include "tools/contentgen/emoji.h"
@@ -53,6 +54,7 @@ class SpreadPainter {
   }
 
   QImage paint() {
+    uniformSentenceSizes();
     paper();
     fold();
     for (const auto& art : page_.art) drawArt(art);
@@ -75,6 +77,22 @@ class SpreadPainter {
     }
     return false;
   }
+
+  // Lines of one dialogue share a rectangle height; printing them all at the size of the longest
+  // keeps the type even down the page instead of jumping with each line's length.
+  void uniformSentenceSizes() {
+    for (const auto& h : page_.hotspots) {
+      if (h.english == "$" || isWordListPage(pageIndex_) || kindOf(h) != TextKind::Sentence) continue;
+      QFont font(kTextFamily);
+      font.setWeight(QFont::Medium);
+      const QRectF box = sentenceBox(toSpread(h.rect));
+      const FittedText fitted = fitText(qs(h.english), box.size(), font, kSentenceMaxPx, kMinPx);
+      auto [it, added] = sentencePx_.emplace(h.rect.height, fitted.font.pixelSize());
+      if (!added) it->second = std::min(it->second, fitted.font.pixelSize());
+    }
+  }
+
+  static QRectF sentenceBox(const QRectF& r) { return r.adjusted(8, 4, -8, -4); }
 
   void paper() {
     const QColor paper = page_.background.empty() ? style_.paper : QColor(qs(page_.background));
@@ -176,7 +194,7 @@ class SpreadPainter {
         break;
       case TextKind::Sentence:
         font.setWeight(QFont::Medium);
-        drawFitted(text, r.adjusted(8, 4, -8, -4), font, 48, 14, kInk);
+        drawFitted(text, sentenceBox(r), font, sentencePx_.at(h.rect.height), kMinPx, kInk);
         break;
     }
   }
@@ -267,8 +285,12 @@ class SpreadPainter {
     p_.drawText(disc, Qt::AlignCenter, QString::number(number));
   }
 
+  static constexpr int kSentenceMaxPx = 48;
+  static constexpr int kMinPx = 14;
+
   const content::SourcePage& page_;
   int pageIndex_;
+  std::map<int, int> sentencePx_;  // rectangle height → pixel size of its sentences
   UnitStyle style_;
   QStringList& warnings_;
   QImage image_;
