@@ -42,6 +42,10 @@ BOTH_DOLLAR_PAIRS, ENGLISH_DOLLAR_PAIRS = 44, 10
 WORD_LIST_COUNTS = {34: 84, 35: 34}
 TICKS = {4: 3, 21: 4, 26: 8, 31: 8}
 ANSWERS = {9: 4, 14: 4}
+# The answers the program accepts in the typed boxes, in file order; the picture left of each box
+# must be the one its "Number …" item describes.
+ANSWER_KEYS = {9: ["3", "1", "2", "4"], 14: ["2", "3", "1", "4"]}
+NUMBER_WORDS = {"1": "one", "2": "two", "3": "three", "4": "four"}
 LISTEN_TOTAL, LISTEN_PAGES = 19, 13
 
 PAGE0 = [
@@ -254,6 +258,25 @@ def check_hotspot_shapes(idx, page, problems):
             problems.add(where, "the heading needs a rectangle at least 24 px high")
 
 
+def picture_left_of(box, hotspots):
+    """The hotspot that ends nearest to the left of a box on the same line, if any."""
+    bx, by, bw, bh = box
+    best = None
+    for s in hotspots:
+        x, y, w, h = s['rect']
+        if x + w <= bx and y < by + bh and by < y + h and (best is None or x + w > sum(best['rect'][::2])):
+            best = s
+    return best
+
+
+def check_answer_keys(idx, page, problems):
+    for i, (box, answer) in enumerate(zip(page['answers'], ANSWER_KEYS.get(idx, [])), 1):
+        pic = picture_left_of(box, page['hotspots'])
+        spoken = (pic['say'] or pic['en']) if pic else ''
+        if not spoken.startswith(f"Number {NUMBER_WORDS[answer]}."):
+            problems.add(f"p{idx:02d}", f"answer box {i} expects {answer}, but the picture before it says {spoken!r}")
+
+
 def word_used(word, texts):
     pattern = re.compile(r"(?<![A-Za-z'])" + re.escape(word) + r"(s|es)?(?![A-Za-z])", re.IGNORECASE)
     return any(pattern.search(t) for t in texts)
@@ -279,6 +302,7 @@ def main():
         spots = page['hotspots']
         check_geometry(idx, page, problems)
         check_hotspot_shapes(idx, page, problems)
+        check_answer_keys(idx, page, problems)
         if idx <= 33:
             heading_en, heading_zh, pairs, dollars = PAGES[idx]
             if len(spots) != pairs:
