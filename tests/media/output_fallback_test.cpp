@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "media/audio.h"
+#include "media/testing.h"
+#include "wave_fixtures.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using fixtures::Encoding;
+using media::EventKind;
+
+class OutputFallbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override { media::testing::startRecording(); }
+  void TearDown() override {
+    media::stopAllClips();
+    EXPECT_TRUE(media::testing::waitUntilNoPlayers(5s));
+    media::testing::stopRecording();
+    media::testing::useManualMixing();  // closes the device
+  }
+
+  // Plays a short clip on whatever output opened and waits for it to finish on that clock.
+  static void playsAndFinishes(std::chrono::milliseconds limit) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(media::playClip(fixtures::toneWave({22050, 2, 0.3}, Encoding::MsAdpcm)));
+    const auto player = media::testing::newestPlayer();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(media::testing::waitForEvent(EventKind::PlayerEnded, *player, limit));
+    const auto events = media::testing::recordedEvents(*player);
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const auto& event) {
+      return event.kind == EventKind::PlayerFinished;
+    }));
+    // The output keeps the device's pace: a 0.3 s clip takes about that long.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 250ms);
+  }
+};
+
+TEST_F(OutputFallbackTest, AnUnknownDriverFallsBackToDummy) {
+  media::testing::useDrivers({"no-such-driver", "dummy"});
+  playsAndFinishes(3s);
+  EXPECT_EQ(media::testing::outputName(), "sdl:dummy");
+}
+
+TEST_F(OutputFallbackTest, WithNoDriverAtAllANullOutputKeepsTime) {
+  media::testing::useDrivers({"no-such-driver"});
+  playsAndFinishes(3s);
+  EXPECT_EQ(media::testing::outputName(), "null");
+}
+
+// The default order as the program runs it; CMake sets SDL_AUDIODRIVER=dummy for the tests.
+TEST_F(OutputFallbackTest, TheDefaultDriverOrderPlays) {
+  media::testing::useDrivers({"", "dummy"});
+  playsAndFinishes(3s);
+  EXPECT_NE(media::testing::outputName(), "null");
+}
+
+// The real idle limit, once: a player whose stream never opens lasts 8,888 ms, then goes.
+TEST_F(OutputFallbackTest, ASilentPlayerGivesUpAfter8888Milliseconds) {
+  media::testing::useManualMixing();
+  fixtures::Bytes format = fixtures::pcmFormatBody(22050, 1, 16);
+  fixtures::putLe16(format, 0, 0x11);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(media::playClip(fixtures::riffWave({{"fmt ", format}, {"data", fixtures::Bytes(100, 1)}})));
+  const auto player = media::testing::newestPlayer();
+  ASSERT_TRUE(player);
+  EXPECT_FALSE(media::testing::waitForEvent(EventKind::PlayerEnded, *player, 8800ms));
+  ASSERT_TRUE(media::testing::waitForEvent(EventKind::PlayerEnded, *player, 1500ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
+}  // namespace
