@@ -132,17 +132,17 @@ TEST(DecodeJpeg, DecodesAtTheScaledSizeItselfWithoutFallingBackToQt) {
   expectTwoColours(ui::Picture(image));
 }
 
-TEST(JpegDecodeSize, PicksTheSmallestFactorThatCoversTheTarget) {
+TEST(JpegDecodeSize, PicksTheSmallestFastFactorThatCoversTheTarget) {
   using ui::pictures::Size;
   struct Case {
     Size natural, target, expected;
   };
   const Case cases[] = {
-      {{2150, 1530}, {800, 540}, {807, 574}},    // 3/8: the spread shown on the page
-      {{2150, 1530}, {1075, 765}, {1075, 765}},  // exactly 1/2
-      {{2150, 1530}, {1076, 765}, {1344, 957}},  // just over 1/2 needs 5/8
-      {{2150, 1530}, {538, 383}, {538, 383}},    // 1/4, sizes rounded up
-      {{2150, 1530}, {1920, 1080}, {2150, 1530}},  // 7/8 falls short: full size
+      {{2150, 1530}, {800, 540}, {1075, 765}},     // the spread shown on the page: 1/2
+      {{2150, 1530}, {1075, 765}, {1075, 765}},    // exactly 1/2
+      {{2150, 1530}, {1076, 765}, {2150, 1530}},   // just over 1/2: the slower factors are skipped
+      {{2150, 1530}, {538, 383}, {538, 383}},      // 1/4, sizes rounded up
+      {{2150, 1530}, {538, 384}, {1075, 765}},
       {{2150, 1530}, {3000, 2000}, {2150, 1530}},  // never enlarged by the decoder
       {{2150, 1530}, {0, 540}, {2150, 1530}},      // no target: natural size
       {{64, 48}, {8, 6}, {8, 6}},                  // 1/8 is the smallest factor

@@ -40,7 +40,10 @@ Size jpegDecodeSize(Size natural, Size target) {
   Size best = natural;
   for (int i = 0; i < count; ++i) {
     const tjscalingfactor f = factors[i];
-    if (f.num > f.denom) continue;  // enlarging is left to the smooth scale
+    // Only 1/1, 1/2, 1/4 and 1/8 have vectorised inverse transforms: a 3/8 decode of a spread is
+    // slower than a 1/2 decode, and 5/8 slower than a full one. Enlarging is left to the smooth
+    // scale.
+    if (f.num != 1 || (f.denom & (f.denom - 1)) != 0) continue;
     const Size scaled{TJSCALED(natural.width, f), TJSCALED(natural.height, f)};
     if (scaled.width >= target.width && scaled.height >= target.height &&
         std::int64_t{scaled.width} * scaled.height < std::int64_t{best.width} * best.height) {

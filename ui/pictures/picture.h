@@ -33,9 +33,9 @@ class Picture {
 Picture loadPicture(std::span<const std::uint8_t> bytes);
 
 // Decodes straight to the size shown: exactly width × height. A JPEG is decoded at the smallest
-// of the decoder's scaling factors that still covers the target and then smoothly scaled, so a
-// large spread shown small costs a fraction of a full decode. width or height ≤ 0 decodes at the
-// natural size.
+// of the decoder's fast scaling factors (1/2, 1/4, 1/8) that still covers the target and then
+// smoothly scaled, so a large spread shown small skips most of the decoding work. width or
+// height ≤ 0 decodes at the natural size.
 Picture decodeScaled(std::span<const std::uint8_t> bytes, int width, int height);
 
 }  // namespace ui

@@ -20,8 +20,8 @@ struct Size {
 };
 
 // The size a JPEG of the natural size decodes to when the target is width × height: the smallest
-// of the decoder's scaling factors (at most 1/1) whose result covers the target in both
-// directions, or the natural size when the target is not positive.
+// of the decoder's fast scaling factors (1/8, 1/4, 1/2, 1/1) whose result covers the target in
+// both directions, or the natural size when the target is not positive.
 Size jpegDecodeSize(Size natural, Size target);
 
 bool looksLikeJpeg(std::span<const std::uint8_t> bytes);
