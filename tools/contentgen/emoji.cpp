@@ -33,10 +33,34 @@ QRect inkBounds(const QImage& image) {
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// "5️⃣": Qt shapes the digit on its own with this font, so keycaps are drawn here.
+bool isKeycap(const QString& emoji) {
+  return emoji.size() >= 2 && QStringLiteral("0123456789#*").contains(emoji.front()) &&
+         emoji.back() == QChar(0x20E3);
+}
+
+QImage keycap(QChar symbol) {
+  QImage image(kNativeSize, kNativeSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor("#4dabf7"));
+  p.drawRoundedRect(QRectF(4, 4, kNativeSize - 8, kNativeSize - 8), 18, 18);
+  QFont font("Noto Sans CJK SC");
+  font.setWeight(QFont::Black);
+  font.setPixelSize(kNativeSize * 7 / 10);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(image.rect(), Qt::AlignCenter, QString(symbol));
+  return image;
+}
+
 const QImage& nativeEmoji(const QString& emoji) {
   static QHash<QString, QImage> cache;
   auto it = cache.find(emoji);
   if (it != cache.end()) return *it;
+  if (isKeycap(emoji)) return *cache.insert(emoji, keycap(emoji.front()));
   QImage canvas(kNativeSize * 3, kNativeSize * 2, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   {

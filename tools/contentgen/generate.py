@@ -40,13 +40,18 @@ def files_digest(patterns):
 
 
 class Manifest:
-    def __init__(self, assets):
+    """asset path → hash of what it was made from, kept beside this script."""
+
+    def __init__(self, assets, path):
         self.assets = assets
-        self.entries = {}
-        if MANIFEST.exists():
-            for line in MANIFEST.read_text(encoding="utf-8").splitlines():
-                name, value = line.split("\t")
-                self.entries[name] = value
+        self.path = path
+        self.entries = self._read()
+        self.changes = {}  # this run's records (a hash) and removals (None)
+
+    def _read(self):
+        if not self.path.exists():
+            return {}
+        return dict(line.split("\t") for line in self.path.read_text(encoding="utf-8").splitlines())
 
     def fresh(self, rel, inputs, force):
         """True when rel exists and was made from the same inputs."""
@@ -55,14 +60,23 @@ class Manifest:
         return self.entries.get(rel) == inputs
 
     def record(self, rel, inputs):
-        self.entries[rel] = inputs
+        self.entries[rel] = self.changes[rel] = inputs
 
     def forget(self, rel):
         self.entries.pop(rel, None)
+        self.changes[rel] = None
 
     def save(self):
-        lines = [f"{k}\t{v}" for k, v in sorted(self.entries.items()) if (self.assets / k).exists()]
-        MANIFEST.write_text("\n".join(lines) + "\n", encoding="utf-8")
+        # merge into what is on disk now, so that runs of different parts side by side keep
+        # each other's records
+        entries = self._read()
+        for rel, inputs in self.changes.items():
+            if inputs is None:
+                entries.pop(rel, None)
+            else:
+                entries[rel] = inputs
+        lines = [f"{k}\t{v}" for k, v in sorted(entries.items()) if (self.assets / k).exists()]
+        self.path.write_text("\n".join(lines) + "\n", encoding="utf-8")
 
 
 class Generator:
@@ -72,7 +86,7 @@ class Generator:
         self.assets = Path(args.assets).resolve()
         self.force = args.force
         self.jobs = args.jobs
-        self.manifest = Manifest(self.assets)
+        self.manifest = Manifest(self.assets, Path(args.manifest).resolve())
         self.tmp = Path(tempfile.mkdtemp(prefix="contentgen-"))
         self.made = 0
         self.kept = 0
@@ -211,6 +225,8 @@ def main():
     parser.add_argument("--tool", required=True, help="the built contentgen program")
     parser.add_argument("--source", default=str(HERE.parent.parent / "content" / "source"))
     parser.add_argument("--assets", default=str(HERE.parent.parent / "content" / "assets"))
+    parser.add_argument("--manifest", default=str(MANIFEST),
+                        help="where the input hashes of the assets are kept")
     parser.add_argument("--force", action="store_true", help="make every asset again")
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("parts", nargs="*", default=["pictures", "sounds", "clips"],

@@ -24,12 +24,12 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool isWordListPage(int pageIndex) { return pageIndex >= 34; }
 
-// A sentence ends with a stop, question or exclamation mark (or a closing quote after one);
-// anything else is printed as a label in colour.
+// A sentence ends with a stop, question or exclamation mark, or with the comma of a song's line
+// (a closing quote may follow); anything else is printed as a label in colour.
 bool isSentence(const QString& text) {
   QString t = text.trimmed();
   while (!t.isEmpty() && (t.back() == '"' || t.back() == QChar(0x201D) || t.back() == '\'')) t.chop(1);
-  return !t.isEmpty() && QString(".?!").contains(t.back());
+  return !t.isEmpty() && QString(".?!,;").contains(t.back());
 }
 
 enum class TextKind { Heading, Label, Sentence };
@@ -199,46 +199,54 @@ class SpreadPainter {
     }
   }
 
-  // Word-list entry: the word in bold, its Chinese after it in small type; on two lines when
-  // one line would make the word too small.
+  // Word-list entry: the word fills its rectangle (the click area); its Chinese is printed beside
+  // it in small type, in the free space up to the next entry or the page's edge.
   void drawWordEntry(const content::SourceHotspot& h, const QRectF& r) {
     const QString word = qs(h.english);
-    const QString chinese = h.chinese == "$" ? QString() : qs(h.chinese);
-    QFont wordFont(kTextFamily), smallFont(kTextFamily);
+    QFont wordFont(kTextFamily);
     wordFont.setWeight(QFont::Bold);
-    const QRectF box = r.adjusted(6, 2, -6, -2);
-    for (int px = int(std::min(box.height() * 0.72, 52.0)); px >= 14; --px) {
-      wordFont.setPixelSize(px);
-      smallFont.setPixelSize(std::max(12, px * 7 / 10));
-      const QFontMetricsF wm(wordFont), sm(smallFont);
-      const double wordWidth = wm.horizontalAdvance(word);
-      const double gap = chinese.isEmpty() ? 0 : px * 0.4;
-      const double oneLine = wordWidth + gap + sm.horizontalAdvance(chinese);
-      if (oneLine <= box.width() && wm.height() <= box.height()) {
-        const double baseline = box.center().y() + (wm.ascent() - wm.descent()) / 2;
-        p_.setFont(wordFont);
-        p_.setPen(kInk);
-        p_.drawText(QPointF(box.left(), baseline), word);
-        p_.setFont(smallFont);
-        p_.setPen(style_.accent);
-        p_.drawText(QPointF(box.left() + wordWidth + gap, baseline), chinese);
-        return;
-      }
-      const double twoLines = wm.height() + sm.height();
-      if (wordWidth <= box.width() && sm.horizontalAdvance(chinese) <= box.width() &&
-          twoLines <= box.height() && px * 10 < box.height() * 6) {
-        const double top = box.center().y() - twoLines / 2;
-        p_.setFont(wordFont);
-        p_.setPen(kInk);
-        p_.drawText(QPointF(box.left(), top + wm.ascent()), word);
-        p_.setFont(smallFont);
-        p_.setPen(style_.accent);
-        p_.drawText(QPointF(box.left(), top + wm.height() + sm.ascent()), chinese);
-        return;
+    const QRectF box = r.adjusted(2, 0, -2, 0);
+    const int wordPx = fitOneLine(word, box.size(), wordFont, int(box.height() * 0.7));
+    if (wordPx == 0) return drawFitted(word, box, wordFont, 14, 10, kInk);
+    wordFont.setPixelSize(wordPx);
+    p_.setFont(wordFont);
+    p_.setPen(kInk);
+    p_.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, word);
+    if (h.chinese == "$") return;
+    const QString chinese = qs(h.chinese);
+    const double wordRight = box.left() + QFontMetricsF(wordFont).horizontalAdvance(word);
+    const QRectF space = spaceRightOf(h, wordRight);
+    QFont smallFont(kTextFamily);
+    const int smallPx = fitOneLine(chinese, space.size(), smallFont, std::max(12, wordPx * 3 / 4));
+    if (smallPx == 0) return warn("the Chinese of \"" + word + "\" has no room beside it");
+    smallFont.setPixelSize(smallPx);
+    p_.setFont(smallFont);
+    p_.setPen(style_.accent);
+    p_.drawText(space, Qt::AlignLeft | Qt::AlignVCenter, chinese);
+  }
+
+  // Largest pixel size (down to 12) at which the text fits the box on one line; 0 if none.
+  static int fitOneLine(const QString& text, const QSizeF& box, QFont font, int maxPx) {
+    for (int px = maxPx; px >= 12; --px) {
+      font.setPixelSize(px);
+      const QFontMetricsF m(font);
+      if (m.horizontalAdvance(text) <= box.width() && m.height() <= box.height() * 1.25) return px;
+    }
+    return 0;
+  }
+
+  QRectF spaceRightOf(const content::SourceHotspot& h, double from) const {
+    const QRectF r = toSpread(h.rect);
+    const double pageRight = r.left() < kSpreadWidth / 2.0 ? kSpreadWidth / 2.0 - 30 : kSpreadWidth - 30;
+    double right = pageRight;
+    for (const auto& other : page_.hotspots) {
+      const QRectF o = toSpread(other.rect);
+      if (o.left() >= r.right() && o.top() < r.bottom() && o.bottom() > r.top()) {
+        right = std::min(right, o.left());
       }
     }
-    warn("word \"" + word + "\" does not fit its rectangle");
-    drawFitted(word + " " + chinese, box, wordFont, 14, 10, kInk, Qt::AlignLeft | Qt::AlignVCenter);
+    const double gap = 4 * kScaleX;
+    return QRectF(from + gap, r.top(), std::max(0.0, right - from - 2 * gap), r.height());
   }
 
   void answerSpaces() {
