@@ -28,8 +28,8 @@ TEST(WaveChunks, FindsFormatAndDataInEitherOrder) {
 
 TEST(WaveChunks, TakesTheFirstOfRepeatedChunks) {
   const Bytes otherData(50, 0x22);
-  const auto chunks = media::findWaveChunks(
-      riffWave({{"fmt ", kFormat}, {"data", kData}, {"data", otherData}}));
+  const Bytes clip = riffWave({{"fmt ", kFormat}, {"data", kData}, {"data", otherData}});
+  const auto chunks = media::findWaveChunks(clip);
   ASSERT_TRUE(chunks);
   EXPECT_EQ(chunks->data.size(), kData.size());
 }
@@ -38,8 +38,8 @@ TEST(WaveChunks, TakesTheFirstOfRepeatedChunks) {
 TEST(WaveChunks, StepsOverOddChunksPaddedOrNot) {
   const Bytes odd = {'a', 'b', 'c'};
   for (bool padded : {true, false}) {
-    const auto chunks =
-        media::findWaveChunks(riffWave({{"fmt ", kFormat}, {"LIST", odd}, {"data", kData}}, padded));
+    const Bytes clip = riffWave({{"fmt ", kFormat}, {"LIST", odd}, {"data", kData}}, padded);
+    const auto chunks = media::findWaveChunks(clip);
     ASSERT_TRUE(chunks) << "padded: " << padded;
     EXPECT_EQ(chunks->data.size(), kData.size());
     EXPECT_EQ(chunks->data[0], 0x11);
@@ -50,7 +50,8 @@ TEST(WaveChunks, StepsOverOddChunksPaddedOrNot) {
 TEST(WaveChunks, KeepsAnOddDataBodyWhole) {
   const Bytes oddData(101, 0x33);
   for (bool padded : {true, false}) {
-    const auto chunks = media::findWaveChunks(riffWave({{"fmt ", kFormat}, {"data", oddData}}, padded));
+    const Bytes clip = riffWave({{"fmt ", kFormat}, {"data", oddData}}, padded);
+    const auto chunks = media::findWaveChunks(clip);
     ASSERT_TRUE(chunks);
     EXPECT_EQ(chunks->data.size(), 101u);
   }
