@@ -1,5 +1,7 @@
 #include "tools/contentgen/clip_list.h"
 
+#include "content/clip_names.h"
+
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -21,18 +23,9 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-std::uint32_t fnv1a32(std::string_view bytes) {
-  std::uint32_t hash = 2166136261u;
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 16777619u;
-  }
-  return hash;
-}
-
 std::string clipKey(std::string_view spokenText) {
   char digits[9];
-  std::snprintf(digits, sizeof digits, "%08x", fnv1a32(spokenText));
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(content::fnv1a32(spokenText)));
   return digits;
 }
 

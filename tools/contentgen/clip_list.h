@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,9 +20,8 @@ struct ClipJob {
   bool operator==(const ClipJob&) const = default;
 };
 
-std::uint32_t fnv1a32(std::string_view bytes);
-
-// 8 lower-case hex digits of the FNV-1a hash of the spoken text: the clip's file name.
+// 8 lower-case hex digits of the FNV-1a hash of the spoken text: the clip's file name, the same
+// one the program looks up (content/clip_names.h).
 std::string clipKey(std::string_view spokenText);
 
 // One job per distinct spoken text of the pages, in order of first use. Throws

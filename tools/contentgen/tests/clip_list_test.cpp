@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/clip_names.h"
+
 namespace contentgen {
 namespace {
 
@@ -15,9 +17,10 @@ TEST(ClipKey, MatchesPublishedFnv1aVectors) {
   }
 }
 
-TEST(ClipKey, HashesUtf8BytesNotCharacters) {
-  // "é" is two bytes in UTF-8; hashing one 16-bit unit would give a different key
-  EXPECT_EQ(fnv1a32("\xC3\xA9"), (((2166136261u ^ 0xC3u) * 16777619u) ^ 0xA9u) * 16777619u);
+TEST(ClipKey, NamesTheFileTheProgramLooksUp) {
+  for (const char* text : {"Unit One", "Where's my schoolbag?", "\xE4\xBD\xA0\xE5\xA5\xBD"}) {
+    EXPECT_EQ("assets/clips/" + clipKey(text) + ".wav", content::clipAssetName(text)) << text;
+  }
 }
 
 content::SourceHotspot hotspot(std::string english, std::string say = {}) {
