@@ -1,9 +1,6 @@
 #include "ui/pictures/animated_picture.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
-
+#include "ui/pictures/bytes_reader.h"
 #include "ui/pictures/picture_decoders.h"
 
 namespace ui {
@@ -61,16 +58,9 @@ const Picture& AnimatedPicture::frameAt(std::int64_t elapsedMs) const {
 }
 
 AnimatedPicture AnimatedPicture::load(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return {};
-  const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                                  static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer;
-  buffer.setData(data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  const QSize size = reader.size();
-  if (size.isValid() && std::int64_t{size.width()} * size.height() > pictures::kMaxPixels)
-    return {};
+  pictures::BytesReader source(bytes);
+  if (!source.usable()) return {};
+  QImageReader& reader = source.reader();
 
   std::vector<Frame> frames;
   std::int64_t pixels = 0;  // all frames are kept, so they share the size limit
