@@ -1,0 +1,79 @@
+#include <map>
+#include <utility>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "ui/services.h"
+#include "ui/view_bridge.h"
+#include "ui/window_registry.h"
+
+namespace ui {
+namespace {
+
+class DesktopScreen final : public Screen {
+ public:
+  int width() const override { return size().width(); }
+  int height() const override { return size().height(); }
+
+ private:
+  static QSize size() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().size() : QSize(800, 600);
+  }
+};
+
+class EventLoopModalRunner final : public ModalRunner {
+ public:
+  void run(WindowId, std::uint64_t instance) override {
+    if (loadedInstance(instance) == nullptr) return;
+    QEventLoop loop;
+    loops_[instance] = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loops_.erase(instance);
+  }
+
+  void windowClosed(std::uint64_t instance) override {
+    auto it = loops_.find(instance);
+    if (it != loops_.end()) it->second->quit();
+  }
+
+ private:
+  std::map<std::uint64_t, QEventLoop*> loops_;
+};
+
+class QtTimers final : public Timers {
+ public:
+  void schedule(ControlRef timer, std::uint64_t instance, int intervalMs) override {
+    const auto key = std::make_pair(instance, timer.control);
+    auto it = timers_.find(key);
+    if (intervalMs <= 0) {
+      if (it != timers_.end()) {
+        it->second->stop();
+        it->second->deleteLater();  // we may be inside its own timeout
+        timers_.erase(it);
+      }
+      return;
+    }
+    if (it == timers_.end()) {
+      auto* t = new QTimer;
+      t->setTimerType(Qt::PreciseTimer);
+      QObject::connect(t, &QTimer::timeout, [timer, instance] { deliverTick(timer, instance); });
+      it = timers_.emplace(key, t).first;
+    }
+    it->second->start(intervalMs);
+  }
+
+ private:
+  std::map<std::pair<std::uint64_t, ControlId>, QTimer*> timers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> makeDesktopScreen() { return std::make_unique<DesktopScreen>(); }
+std::unique_ptr<ModalRunner> makeEventLoopModalRunner() { return std::make_unique<EventLoopModalRunner>(); }
+std::unique_ptr<Timers> makeQtTimers() { return std::make_unique<QtTimers>(); }
+
+}  // namespace ui

@@ -1,0 +1,246 @@
+#include "ui/view/simple_views.h"
+
+#include <vector>
+
+#include <QPainter>
+#include <QTimer>
+
+#include "ui/animation/stage.h"
+#include "ui/drawing/canvas.h"
+#include "ui/view/control_widget.h"
+#include "ui/view/scaled_picture.h"
+
+namespace ui::view {
+namespace {
+
+// Mouse-down (and a drag begun by its handler) for the plain kinds.
+class MouseWidget : public ControlWidget<QWidget> {
+ public:
+  using ControlWidget::ControlWidget;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { pressForMouseDown(e); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!followDrag(e)) deliverInput(key(), Event::MouseMove, mouseArgs(e));
+  }
+  void mouseReleaseEvent(QMouseEvent*) override { endDrag(); }
+};
+
+// Only the caption is painted; whatever lies beneath shows through, and the whole rectangle
+// still takes the mouse.
+class TransLabelView final : public MouseWidget {
+ public:
+  using MouseWidget::MouseWidget;
+
+ protected:
+  void present(const Control& c, Prop what) override {
+    switch (what) {
+      case Prop::Caption: caption_ = qtText(c.caption()); update(); break;
+      case Prop::Font: setFont(qtFont(c.font())); update(); break;
+      case Prop::TextColour: colour_ = qtColour(c.textColour()); update(); break;
+      case Prop::Align: align_ = qtAlignment(c.alignMode()); update(); break;
+      default: break;
+    }
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (caption_.isEmpty()) return;
+    QPainter p(this);
+    p.setPen(colour_);
+    p.drawText(rect(), align_, caption_);
+  }
+
+ private:
+  QString caption_;
+  QColor colour_;
+  int align_ = 0;
+};
+
+class LabelView final : public MouseWidget {
+ public:
+  using MouseWidget::MouseWidget;
+
+ protected:
+  void present(const Control& c, Prop what) override {
+    switch (what) {
+      case Prop::Caption: caption_ = qtText(c.caption()); break;
+      case Prop::Font: setFont(qtFont(c.font())); break;
+      case Prop::TextColour: colour_ = qtColour(c.textColour()); break;
+      case Prop::BackgroundColour: background_ = qtColour(c.backgroundColour()); break;
+      case Prop::Align: align_ = qtAlignment(c.alignMode()); break;
+      default: return;
+    }
+    update();
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    p.setPen(colour_);
+    p.drawText(rect().adjusted(2, 1, -2, -1), align_ | Qt::AlignVCenter, caption_);
+  }
+
+ private:
+  QString caption_;
+  QColor colour_, background_;
+  int align_ = 0;
+};
+
+class PicBoxView final : public MouseWidget {
+ public:
+  using MouseWidget::MouseWidget;
+
+ protected:
+  void present(const Control& c, Prop what) override {
+    if (what == Prop::Picture || what == Prop::Geometry) {
+      bytes_ = c.picture();
+      picture_.request(bytes_, size());
+      update();
+    }
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (const QImage* image = picture_.image()) {
+      QPainter p(this);
+      p.drawImage(rect(), *image);
+    }
+  }
+
+ private:
+  PictureBytes bytes_;
+  ScaledPicture picture_;
+};
+
+class GroupBoxView final : public ControlWidget<QWidget> {
+ public:
+  using ControlWidget::ControlWidget;
+
+ protected:
+  void present(const Control& c, Prop what) override {
+    switch (what) {
+      case Prop::Caption: caption_ = qtText(c.caption()); break;
+      case Prop::Font: setFont(qtFont(c.font())); break;
+      case Prop::TextColour: colour_ = qtColour(c.textColour()); break;
+      default: return;
+    }
+    update();
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor shadow(160, 160, 160), light(255, 255, 255);
+    if (width() <= 4 || height() <= 4) {  // the designs draw frame lines as thin group boxes
+      p.fillRect(rect(), shadow);
+      return;
+    }
+    const int top = caption_.isEmpty() ? 0 : fontMetrics().height() / 2;
+    QRect frame = rect().adjusted(0, top, -2, -2);
+    p.setPen(shadow);
+    p.drawRect(frame);
+    p.setPen(light);
+    p.drawRect(frame.translated(1, 1));
+    if (!caption_.isEmpty()) {
+      QRect text(8, 0, fontMetrics().horizontalAdvance(caption_) + 4, fontMetrics().height());
+      p.fillRect(text, palette().window());
+      p.setPen(colour_);
+      p.drawText(text, Qt::AlignCenter, caption_);
+    }
+  }
+
+ private:
+  QString caption_;
+  QColor colour_;
+};
+
+class DrawPanelView final : public MouseWidget {
+ public:
+  DrawPanelView(const Control& c, QWidget* parent) : MouseWidget(c, parent), canvas_(&c.canvas()) {
+    setMouseTracking(true);  // the panel reports moves without a button held
+  }
+  void detach() override { canvas_ = nullptr; }
+
+ protected:
+  void present(const Control&, Prop what) override {
+    if (what == Prop::Drawing || what == Prop::Geometry || what == Prop::BackgroundColour || what == Prop::Picture) update();
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (canvas_ == nullptr) return;
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_->image());
+  }
+
+ private:
+  const Canvas* canvas_;
+};
+
+class CartoonBoxView final : public MouseWidget {
+ public:
+  CartoonBoxView(const Control& c, QWidget* parent) : MouseWidget(c, parent), stage_(&c.stage()) {
+    frame_.setInterval(16);
+    QObject::connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+  }
+  void detach() override {
+    stage_ = nullptr;
+    frame_.stop();
+  }
+
+ protected:
+  void present(const Control&, Prop what) override {
+    if (what == Prop::Drawing || what == Prop::Geometry || what == Prop::BackgroundColour || what == Prop::Picture) update();
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (stage_ == nullptr) return;
+    QPainter p(this);
+    p.drawImage(0, 0, stage_->canvas().image());
+    for (const StageObject& o : stage_->objects()) {
+      if (!o.frame.isNull()) p.drawImage(o.x, o.y, o.frame.image());
+    }
+    // Moving objects are a function of the clock: keep repainting while anything moves.
+    if (stage_->isAnimating()) {
+      if (!frame_.isActive()) frame_.start();
+    } else {
+      frame_.stop();
+    }
+  }
+
+ private:
+  const Stage* stage_;
+  QTimer frame_;
+};
+
+// No tab headers: each page fills the control, and only the current page is visible.
+class PageControlView final : public ControlWidget<QWidget> {
+ public:
+  PageControlView(const Control& c, QWidget* parent) : ControlWidget(c, parent) {
+    for (int i = 0; i < c.pageCount(); ++i) {
+      auto* page = new QWidget(this);
+      page->setVisible(i == c.currentPage());
+      pages_.push_back(page);
+    }
+  }
+  QWidget* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+
+ protected:
+  void present(const Control& c, Prop what) override {
+    if (what == Prop::Geometry) {
+      for (QWidget* p : pages_) p->setGeometry(0, 0, c.width(), c.height());
+    } else if (what == Prop::CurrentPage) {
+      for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == c.currentPage());
+    }
+  }
+
+ private:
+  std::vector<QWidget*> pages_;
+};
+
+}  // namespace
+
+QWidget* makeTransLabel(const Control& c, QWidget* parent) { return new TransLabelView(c, parent); }
+QWidget* makeLabel(const Control& c, QWidget* parent) { return new LabelView(c, parent); }
+QWidget* makePicBox(const Control& c, QWidget* parent) { return new PicBoxView(c, parent); }
+QWidget* makeGroupBox(const Control& c, QWidget* parent) { return new GroupBoxView(c, parent); }
+QWidget* makeDrawPanel(const Control& c, QWidget* parent) { return new DrawPanelView(c, parent); }
+QWidget* makeCartoonBox(const Control& c, QWidget* parent) { return new CartoonBoxView(c, parent); }
+QWidget* makePageControl(const Control& c, QWidget* parent) { return new PageControlView(c, parent); }
+
+QWidget* pageWidget(QWidget* pageControlView, int page) {
+  return static_cast<PageControlView*>(pageControlView)->page(page);
+}
+
+}  // namespace ui::view

@@ -1,0 +1,84 @@
+#include "ui/view/window_view.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "ui/view/control_widget.h"
+#include "ui/view/scaled_picture.h"
+
+namespace ui::view {
+namespace {
+
+class WindowWidget final : public ControlWidget<QWidget> {
+ public:
+  WindowWidget(const Control& self, QWidget* parent) : ControlWidget(self, parent) {
+    setWindowFlag(Qt::Window);
+  }
+
+  void refresh(const Control& c, Prop what) override {
+    switch (what) {
+      case Prop::Geometry: setGeometry(c.left(), c.top(), c.width(), c.height()); break;
+      case Prop::Visible:
+        if (shown_) setVisible(c.visible());
+        break;
+      case Prop::Enabled: setEnabled(!c.disabled()); break;
+      case Prop::Cursor: setCursor(qtCursor(c.cursor())); break;
+      case Prop::Caption: setWindowTitle(qtText(c.caption())); break;
+      case Prop::BackgroundColour: background_ = qtColour(c.backgroundColour()); update(); break;
+      case Prop::Picture:
+        bytes_ = c.picture();
+        picture_.request(bytes_, size());
+        update();
+        break;
+      case Prop::PositionMode:
+        if (shown_) showInMode(c);
+        break;
+      default: break;
+    }
+  }
+
+  void showNow(const Control& self, bool modal) {
+    shown_ = true;
+    setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (self.visible()) showInMode(self);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { picture_.request(bytes_, size()); }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    if (const QImage* image = picture_.image()) p.drawImage(rect(), *image);
+  }
+
+  void closeEvent(QCloseEvent* e) override {
+    // The model decides; it hides this widget when the window really closes.
+    e->ignore();
+    deliverCloseRequest(key().ref.window, key().instance);
+  }
+
+ private:
+  void showInMode(const Control& self) {
+    switch (self.positionMode()) {
+      case 3: showFullScreen(); break;
+      case 2: showMinimized(); break;
+      default: showNormal(); break;
+    }
+  }
+
+  bool shown_ = false;
+  QColor background_;
+  PictureBytes bytes_;
+  ScaledPicture picture_;
+};
+
+}  // namespace
+
+QWidget* makeWindowWidget(const Window& window, QWidget* parent) { return new WindowWidget(window.self(), parent); }
+
+void showWindowWidget(QWidget* widget, const Control& self, bool modal) {
+  static_cast<WindowWidget*>(widget)->showNow(self, modal);
+}
+
+}  // namespace ui::view

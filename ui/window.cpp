@@ -1,0 +1,86 @@
+#include "ui/window.h"
+
+#include <algorithm>
+
+#include "ui/fatal.h"
+
+namespace ui {
+namespace {
+
+ControlDesign ownRecord(const WindowDesign& design) {
+  ControlDesign self;
+  self.id = design.ownControlId;
+  self.kind = Kind::Window;
+  self.name = design.name;
+  self.left = design.left;
+  self.top = design.top;
+  self.width = design.width;
+  self.height = design.height;
+  self.caption = design.title;
+  self.backgroundColour = design.backgroundColour;
+  self.picture = design.backgroundPicture;
+  return self;
+}
+
+}  // namespace
+
+Window::Window(const WindowDesign& design, std::uint64_t instance, WindowId parentWindow)
+    : id_(design.id), instance_(instance), name_(design.name), parentWindow_(parentWindow),
+      bindings_(design.bindings) {
+  self_ = std::make_unique<Control>(*this, ownRecord(design), nullptr);
+  self_->setPositionMode(design.positionMode);
+  storage_.reserve(design.controls.size());
+  order_.reserve(design.controls.size());
+  byId_.reserve(design.controls.size());
+  byName_.reserve(design.controls.size());
+  for (const ControlDesign& d : design.controls) {
+    Control& c = create(d, order_.size());
+    byName_.emplace(c.name(), &c);
+  }
+}
+
+Window::~Window() = default;
+
+Control& Window::create(const ControlDesign& design, std::size_t position) {
+  Control* parent = nullptr;
+  if (!design.parent.empty()) {
+    parent = findByName(design.parent);
+    if (parent == nullptr) fatal("组件“" + design.name + "”的父组件不存在：" + design.parent);
+  }
+  storage_.push_back(std::make_unique<Control>(*this, design, parent));
+  Control* c = storage_.back().get();
+  order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(position), c);
+  byId_.emplace(c->id(), c);
+  return *c;
+}
+
+Control* Window::find(ControlId id) const {
+  if (id == self_->id()) return self_.get();
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+Control* Window::findByName(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+Control& Window::insertCopy(const Control& source) {
+  auto at = std::find(order_.begin(), order_.end(), &source);
+  if (at == order_.end()) fatal("只能复制窗口中的组件：" + source.name());
+  ControlDesign d;
+  d.id = newControlId();
+  d.kind = source.kind();
+  d.name = source.name();
+  d.parent = source.parent() != nullptr ? source.parent()->name() : std::string();
+  d.page = source.page();
+  // Copying the parent by pointer: a copy's name is not unique, so its parent is set directly.
+  storage_.push_back(std::make_unique<Control>(*this, d, source.parent()));
+  Control* c = storage_.back().get();
+  order_.insert(at, c);
+  byId_.emplace(c->id(), c);
+  c->copyPropertiesFrom(source);
+  return *c;
+}
+
+}  // namespace ui
