@@ -1,13 +1,27 @@
 #include <QApplication>
-#include <QLabel>
 
-#include "app/app_info.h"
+#include "app/process_control.h"
+#include "app/startup.h"
+#include "ui/application.h"
+
+namespace {
+
+// The only place the shell meets Qt directly: the event loop it runs and ends.
+class QtProcessControl final : public app::ProcessControl {
+ public:
+  void endEventLoop() override { QCoreApplication::quit(); }
+  void exitNow(int code) override { app::endProcessNow(code); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QLabel window(app::kProgramTitle);
-  window.setWindowTitle(app::kProgramTitle);
-  window.resize(800, 600);
-  window.show();
-  return application.exec();
+  // The start window's close ends the program; a window hidden on the way must not end it first.
+  QApplication::setQuitOnLastWindowClosed(false);
+  ui::initialiseApplication();
+  app::setProcessControl(std::make_unique<QtProcessControl>());
+  app::initialiseProgram();
+  app::openStartWindow();
+  return QApplication::exec();
 }

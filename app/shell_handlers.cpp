@@ -1,0 +1,22 @@
+#include "app/shell_handlers.h"
+
+#include "app/main_window.h"
+#include "app/start_window.h"
+#include "app/title_scroller.h"
+#include "ui/dispatch.h"
+
+namespace app {
+
+void registerShellHandlers() {
+  ui::registerHandler("onStartWindowCreated", onStartWindowCreated);
+  ui::registerHandler("onStartWindowClosing", onStartWindowClosing);
+  ui::registerHandler("onStartLearning", onStartLearning);
+  ui::registerHandler("scrollBannerLeft", scrollBannerLeft);
+  ui::registerHandler("scrollBannerRight", scrollBannerRight);
+  ui::registerHandler("onMainWindowCreated", onMainWindowCreated);
+  ui::registerHandler("toggleFullScreen", toggleFullScreen);
+  ui::registerHandler("scrollTitle", scrollTitle);
+  ui::registerHandler("exitProgram", exitProgram);
+}
+
+}  // namespace app
