@@ -187,6 +187,8 @@ TEST(CanvasBackground, ResizeKeepsWhatWasDrawnAndFillsTheRest) {
   EXPECT_EQ(canvas.height(), 0);
   canvas.resize(40, 30);
   EXPECT_EQ(canvas.image().pixel(35, 25), qRgb(255, 255, 255));
+  canvas.resize(40000, 1);
+  EXPECT_EQ(canvas.width(), 32627);
   Canvas other(20, 20);
   other.drawLine(0, 0, 19, 0);
   other.resize(40, 30);

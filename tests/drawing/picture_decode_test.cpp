@@ -89,6 +89,17 @@ TEST(LoadPicture, UnreadableDataGivesNull) {
   EXPECT_TRUE(ui::loadPicture({}).isNull());
 }
 
+TEST(LoadPicture, TruncatedJpegShowsWhatArrivedAtFullSize) {
+  // As in any viewer: the decoded part, the rest grey; never a smaller or half-written image.
+  const Bytes whole = testing_support::encode(testing_support::twoColourImage(64, 256, kRed, kBlue), "JPG");
+  const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(whole.size() * 6 / 10));
+  const ui::Picture picture = ui::loadPicture(cut);
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.width(), 64);
+  EXPECT_EQ(picture.height(), 256);
+  EXPECT_TRUE(near(kRed, picture.image().pixel(10, 10)));
+}
+
 TEST(LoadPicture, RefusesPicturesTooLargeToAllocate) {
   // A valid GIF header claiming 65535 × 65535 pixels: the header alone must not allocate 16 GB.
   Bytes huge = testing_support::gif(1, 1, {{kRed, 10}});
