@@ -2,6 +2,7 @@
 
 #include "media/codec_stream.h"
 #include "media/decoder.h"
+#include "media/unit_cutter.h"
 
 namespace media {
 namespace {
@@ -11,43 +12,32 @@ namespace {
 class AdpcmDecoder final : public Decoder {
  public:
   AdpcmDecoder(std::unique_ptr<CodecStream> stream, std::size_t packetBytes)
-      : stream_(std::move(stream)), packetBytes_(packetBytes) {
-    held_.reserve(packetBytes_);
-  }
+      : stream_(std::move(stream)), packetBytes_(packetBytes), packets_(packetBytes) {}
 
+  // A packet without a buffer of its own is copied into padded storage by libavcodec.
   bool decode(Bytes bytes, FrameSink& sink) override {
-    if (!held_.empty()) {
-      const std::size_t take = std::min(packetBytes_ - held_.size(), bytes.size());
-      held_.insert(held_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
-      bytes = bytes.subspan(take);
-      if (held_.size() < packetBytes_) return true;
-      if (!send(held_.data(), held_.size(), sink)) return false;
-      held_.clear();
-    }
-    while (bytes.size() >= packetBytes_) {
-      if (!send(bytes.data(), packetBytes_, sink)) return false;
-      bytes = bytes.subspan(packetBytes_);
-    }
-    held_.assign(bytes.begin(), bytes.end());
-    return true;
+    return packets_.cut(bytes, [&](const std::uint8_t* data, std::size_t packets) {
+      for (std::size_t i = 0; i < packets; ++i) {
+        if (!stream_->decodePacket(data + i * packetBytes_, static_cast<int>(packetBytes_), sink)) {
+          return false;
+        }
+      }
+      return true;
+    });
   }
 
   bool finish(FrameSink& sink) override {
     // A short last packet still holds whole samples after its header; the codec takes it.
-    bool going = held_.empty() || send(held_.data(), held_.size(), sink);
-    held_.clear();
+    const std::vector<std::uint8_t> last = packets_.takeRemainder();
+    const bool going =
+        last.empty() || stream_->decodePacket(last.data(), static_cast<int>(last.size()), sink);
     return stream_->drain(sink) && going;
   }
 
  private:
-  // A packet without a buffer of its own is copied into padded storage by libavcodec.
-  bool send(const std::uint8_t* data, std::size_t size, FrameSink& sink) {
-    return stream_->decodePacket(data, static_cast<int>(size), sink);
-  }
-
   std::unique_ptr<CodecStream> stream_;
   std::size_t packetBytes_;
-  std::vector<std::uint8_t> held_;
+  UnitCutter packets_;
 };
 
 }  // namespace

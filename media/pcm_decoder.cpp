@@ -1,7 +1,6 @@
-#include <vector>
-
 #include "media/decoder.h"
 #include "media/resampler.h"
+#include "media/unit_cutter.h"
 
 namespace media {
 namespace {
@@ -11,42 +10,29 @@ class PcmDecoder final : public Decoder {
  public:
   PcmDecoder(AVSampleFormat format, int channels, int sampleRate)
       : format_(format), sampleRate_(sampleRate),
-        frameBytes_(static_cast<std::size_t>(channels) * av_get_bytes_per_sample(format)) {
+        frames_(static_cast<std::size_t>(channels) * av_get_bytes_per_sample(format)) {
     av_channel_layout_default(&layout_, channels);
   }
   ~PcmDecoder() override { av_channel_layout_uninit(&layout_); }
 
   bool decode(Bytes bytes, FrameSink& sink) override {
-    if (!held_.empty()) {
-      const std::size_t take = std::min(frameBytes_ - held_.size(), bytes.size());
-      held_.insert(held_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
-      bytes = bytes.subspan(take);
-      if (held_.size() < frameBytes_) return true;
-      if (!convert(held_.data(), 1, sink)) return false;
-      held_.clear();
-    }
-    const std::size_t whole = bytes.size() / frameBytes_;
-    if (whole > 0 && !convert(bytes.data(), whole, sink)) return false;
-    held_.assign(bytes.begin() + static_cast<std::ptrdiff_t>(whole * frameBytes_), bytes.end());
-    return true;
+    return frames_.cut(bytes, [&](const std::uint8_t* data, std::size_t frames) {
+      const std::uint8_t* planes[1] = {data};
+      return resampler_.convert(planes, static_cast<int>(frames), format_, layout_, sampleRate_,
+                                sink);
+    });
   }
 
   bool finish(FrameSink& sink) override {
-    held_.clear();  // a trailing partial frame cannot be played
+    frames_.takeRemainder();  // a trailing partial frame cannot be played
     return resampler_.drain(sink);
   }
 
  private:
-  bool convert(const std::uint8_t* data, std::size_t frames, FrameSink& sink) {
-    const std::uint8_t* planes[1] = {data};
-    return resampler_.convert(planes, static_cast<int>(frames), format_, layout_, sampleRate_, sink);
-  }
-
   AVSampleFormat format_;
   int sampleRate_;
-  std::size_t frameBytes_;
+  UnitCutter frames_;
   AVChannelLayout layout_{};
-  std::vector<std::uint8_t> held_;
   Resampler resampler_;
 };
 

@@ -15,13 +15,13 @@
 #include "media/audio.h"
 #include "media/testing.h"
 #include "sound_analysis.h"
+#include "tone_checks.h"
 #include "wave_fixtures.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using fixtures::Encoding;
-using fixtures::Tone;
 
 class DiskOutputTest : public ::testing::Test {
  protected:
@@ -71,10 +71,7 @@ class DiskOutputTest : public ::testing::Test {
 };
 
 TEST_F(DiskOutputTest, EachEncodingReachesTheDeviceWithItsLengthAndLevel) {
-  const struct {
-    Encoding encoding;
-    Tone tone;
-  } clips[] = {
+  const fixtures::ToneClip clips[] = {
       {Encoding::MsAdpcm, {22050, 2, 1.2}}, {Encoding::Mp3, {24000, 1, 1.0}},
       {Encoding::Mp3, {16000, 2, 0.8}},     {Encoding::Pcm16, {22050, 2, 0.6}},
       {Encoding::Pcm8, {11025, 1, 0.4}},    {Encoding::Pcm16, {44100, 1, 0.3}},
@@ -86,13 +83,7 @@ TEST_F(DiskOutputTest, EachEncodingReachesTheDeviceWithItsLengthAndLevel) {
   ASSERT_EQ(segments.size(), std::size(clips));
   for (std::size_t i = 0; i < segments.size(); ++i) {
     SCOPED_TRACE(fixtures::encodingName(clips[i].encoding));
-    const Tone& tone = clips[i].tone;
-    EXPECT_NEAR(segments[i].seconds(), tone.seconds, tone.seconds * 0.1);
-    const sound::Level level = sound::levelOf(sound, segments[i]);
-    const double expectedRms = tone.amplitude / std::sqrt(2.0);
-    EXPECT_NEAR(level.rmsLeft, expectedRms, expectedRms * 0.15);
-    EXPECT_NEAR(level.rmsRight, expectedRms, expectedRms * 0.15);
-    EXPECT_NEAR(sound::dominantFrequency(sound, segments[i]), tone.frequency, tone.frequency * 0.02);
+    mediatest::expectSoundsLikeTone(sound, segments[i], clips[i].tone);
   }
 }
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "manual_mixing.h"
 #include "media/audio.h"
 #include "media/testing.h"
 #include "sound_analysis.h"
+#include "tone_checks.h"
 #include "wave_fixtures.h"
 
 namespace mediatest {
@@ -22,10 +21,7 @@ std::size_t blocksFor(std::size_t dataBytes) { return (dataBytes + 15359) / 1536
 
 // Every encoding of the clip catalogue, at the rates and channel counts it uses.
 TEST_F(PlaybackTest, EveryEncodingSoundsForItsLengthAtFullLevel) {
-  const struct {
-    Encoding encoding;
-    Tone tone;
-  } cases[] = {
+  const fixtures::ToneClip cases[] = {
       {Encoding::MsAdpcm, {22050, 2, 2.0}}, {Encoding::MsAdpcm, {22050, 1, 1.5}},
       {Encoding::Mp3, {24000, 1, 1.5}},     {Encoding::Mp3, {16000, 2, 1.0}},
       {Encoding::Pcm16, {22050, 2, 1.31}},  {Encoding::Pcm16, {44100, 1, 0.72}},
@@ -42,19 +38,27 @@ TEST_F(PlaybackTest, EveryEncodingSoundsForItsLengthAtFullLevel) {
 
     const auto segments = sound::loudSegments(out);
     ASSERT_EQ(segments.size(), 1u);
-    EXPECT_NEAR(segments[0].seconds(), c.tone.seconds, c.tone.seconds * 0.1);
-    const sound::Level level = sound::levelOf(out, segments[0]);
-    const double expectedRms = c.tone.amplitude / std::sqrt(2.0);
-    // A mono source reaches both channels at full level, not 3 dB down.
-    EXPECT_NEAR(level.rmsLeft, expectedRms, expectedRms * 0.15);
-    EXPECT_NEAR(level.rmsRight, expectedRms, expectedRms * 0.15);
-    EXPECT_NEAR(sound::dominantFrequency(out, segments[0]), c.tone.frequency, c.tone.frequency * 0.02);
+    expectSoundsLikeTone(out, segments[0], c.tone);
 
     const std::size_t blocks = blocksFor(encoded.data.size());
     EXPECT_EQ(countEvents(player, EventKind::BlockWritten), blocks);
     EXPECT_EQ(countEvents(player, EventKind::BlockReturned), blocks);
     EXPECT_EQ(countEvents(player, EventKind::PlayerFinished), 1u);
   }
+}
+
+// Packets of 2,048 bytes straddle the 15,360-byte blocks: each block ends inside a packet.
+TEST_F(PlaybackTest, AdpcmPacketsSplitBetweenBlocksPlayWhole) {
+  const Tone tone{22050, 2, 2.5};
+  const fixtures::Encoded encoded = fixtures::encodeAdpcmTone(tone, 2048);
+  ASSERT_EQ(encoded.format[12] | encoded.format[13] << 8, 2048);
+  ASSERT_TRUE(media::playClip(fixtures::riffWave({{"fmt ", encoded.format}, {"data", encoded.data}})));
+  const std::vector<float> out = mixWhilePlaying(5);
+  const auto segments = sound::loudSegments(out);
+  ASSERT_EQ(segments.size(), 1u);
+  expectSoundsLikeTone(out, segments[0], tone);
+  // Losing the packet at a block's edge would take 90 ms away.
+  EXPECT_NEAR(segments[0].seconds(), tone.seconds, 0.02);
 }
 
 TEST_F(PlaybackTest, DataBeforeFormatPlays) {

@@ -6,6 +6,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 }
 
 namespace fixtures {
@@ -95,14 +96,18 @@ void collectPackets(AVCodecContext* context, AVPacket* packet, Bytes& out) {
   }
 }
 
-CodecOutput encodeWithLibav(const AVCodec* codec, const Tone& tone, int bitRate) {
+CodecOutput encodeWithLibav(const AVCodec* codec, const Tone& tone, int bitRate, int blockBytes = 0) {
   if (!codec) throw std::runtime_error("fixture encoder missing");
   AVCodecContext* context = avcodec_alloc_context3(codec);
   context->sample_rate = tone.sampleRate;
   av_channel_layout_default(&context->ch_layout, tone.channels);
   context->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
   if (bitRate > 0) context->bit_rate = bitRate;
-  if (avcodec_open2(context, codec, nullptr) < 0) throw std::runtime_error("fixture encoder open");
+  AVDictionary* options = nullptr;
+  if (blockBytes > 0) av_dict_set_int(&options, "block_size", blockBytes, 0);
+  const int opened = avcodec_open2(context, codec, &options);
+  av_dict_free(&options);
+  if (opened < 0) throw std::runtime_error("fixture encoder open");
   CodecOutput output;
   output.blockAlign = context->block_align;
   output.frameSize = context->frame_size;
@@ -133,8 +138,9 @@ CodecOutput encodeWithLibav(const AVCodec* codec, const Tone& tone, int bitRate)
   return output;
 }
 
-Encoded encodeAdpcm(const Tone& tone) {
-  const CodecOutput out = encodeWithLibav(avcodec_find_encoder(AV_CODEC_ID_ADPCM_MS), tone, 0);
+Encoded encodeAdpcm(const Tone& tone, int blockBytes = 1024) {
+  const CodecOutput out =
+      encodeWithLibav(avcodec_find_encoder(AV_CODEC_ID_ADPCM_MS), tone, 0, blockBytes);
   const int avgBytes = static_cast<int>(
       std::lround(static_cast<double>(tone.sampleRate) * out.blockAlign / out.frameSize));
   return {formatBody(2, tone.channels, tone.sampleRate, avgBytes, out.blockAlign, 4, out.extradata,
@@ -214,6 +220,8 @@ Encoded encodeTone(const Tone& tone, Encoding encoding) {
   }
   throw std::logic_error("encoding");
 }
+
+Encoded encodeAdpcmTone(const Tone& tone, int blockBytes) { return encodeAdpcm(tone, blockBytes); }
 
 Bytes toneWave(const Tone& tone, Encoding encoding) {
   Encoded encoded = encodeTone(tone, encoding);

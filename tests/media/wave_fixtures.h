@@ -20,6 +20,11 @@ struct Tone {
 
 enum class Encoding { Pcm8, Pcm16, MsAdpcm, Mp3 };
 
+struct ToneClip {
+  Encoding encoding;
+  Tone tone;
+};
+
 struct Chunk {
   std::string id;
   Bytes body;
@@ -37,6 +42,8 @@ struct Encoded {
   Bytes data;
 };
 Encoded encodeTone(const Tone& tone, Encoding encoding);
+// MS-ADPCM with packets of `blockBytes` (the clips use 1024).
+Encoded encodeAdpcmTone(const Tone& tone, int blockBytes);
 // The usual layout: "fmt " then "data".
 Bytes toneWave(const Tone& tone, Encoding encoding);
 // A 16-bit PCM clip whose data chunk is exactly `dataBytes` long (a tone, then silence).
