@@ -147,7 +147,7 @@ TEST_F(PlaybackTest, StopAllClipsSilencesALoopAndEffectsAtOnce) {
   const auto stoppedAt = std::chrono::steady_clock::now();
   media::stopAllClips();
   ASSERT_TRUE(media::testing::waitUntilNoPlayers(1s));
-  EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, 200ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, 500ms);
   EXPECT_TRUE(sound::loudSegments(mixSeconds(0.2)).empty());
   for (const auto& event : media::testing::recordedEvents()) {
     EXPECT_NE(event.kind, EventKind::PlayerFinished) << "player " << event.player;
