@@ -229,9 +229,13 @@ def main():
                         help="where the input hashes of the assets are kept")
     parser.add_argument("--force", action="store_true", help="make every asset again")
     parser.add_argument("--jobs", type=int, default=2)
-    parser.add_argument("parts", nargs="*", default=["pictures", "sounds", "clips"],
-                        choices=["pictures", "sounds", "clips"])
+    parts = ["pictures", "sounds", "clips"]
+    parser.add_argument("parts", nargs="*", metavar="part", help=f"one of {', '.join(parts)} (all by default)")
     args = parser.parse_args()
+    for part in args.parts:
+        if part not in parts:
+            parser.error(f"unknown part {part!r}: choose from {', '.join(parts)}")
+    args.parts = args.parts or parts
     gen = Generator(args)
     started = time.monotonic()
     try:
