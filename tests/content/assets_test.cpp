@@ -83,7 +83,8 @@ const PictureSize sizes[] = {
 };
 
 TEST(GeneratedPictures, EveryReferencedPictureDecodesAtItsSize) {
-  const auto& names = catalogue().pictureAssets();
+  // The trainer background is both page 36's picture and a role of its own: count names once.
+  const std::set<std::string> names(catalogue().pictureAssets().begin(), catalogue().pictureAssets().end());
   EXPECT_EQ(names.size(), 36u + pictureRoleCount);
   for (const std::string& name : names) {
     const auto bytes = asset(name);
