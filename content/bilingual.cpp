@@ -1,5 +1,7 @@
 #include "content/bilingual.h"
 
+#include "ui/message_box.h"
+
 namespace content {
 
 namespace {
@@ -35,6 +37,10 @@ bool checkPairCounts(const Seq<std::string>& english, const Seq<std::string>& ch
   if (english.size() == chinese.size()) return true;
   if (show) show(message);
   return false;
+}
+
+bool checkPairCounts(const Seq<std::string>& english, const Seq<std::string>& chinese, const std::string& message) {
+  return checkPairCounts(english, chinese, message, [](const std::string& text) { ui::messageBox(text); });
 }
 
 }  // namespace content

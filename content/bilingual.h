@@ -26,12 +26,14 @@ Pairs splitPairs(std::string_view block);
 // English may be one entry longer than Chinese (an odd block); any other mismatch is a bad index.
 BilingualBlock joinPairs(const Pairs& pairs);
 
-// Shows a one-line message; the game windows pass the message-box service here.
+// Shows a one-line message.
 using MessageSink = std::function<void(const std::string&)>;
 
 // Shows `message` when the two sequences differ in length; the caller goes on either way.
 // Returns whether the lengths agree.
 bool checkPairCounts(const Seq<std::string>& english, const Seq<std::string>& chinese, const std::string& message,
                      const MessageSink& show);
+// The same through the message-box service (OK button, title "信息：").
+bool checkPairCounts(const Seq<std::string>& english, const Seq<std::string>& chinese, const std::string& message);
 
 }  // namespace content

@@ -1,9 +1,9 @@
 #include "content/failure.h"
 
-#include <stdexcept>
+#include "ui/fatal.h"
 
 namespace content {
 
-void fail(const std::string& message) { throw std::logic_error(message); }
+void fail(const std::string& message) { ui::fatal(message); }
 
 }  // namespace content

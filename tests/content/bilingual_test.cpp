@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/testing/test_services.h"
+
 namespace content {
 namespace {
 
@@ -62,6 +64,19 @@ TEST(CheckPairCounts, ShowsTheMessageOnlyWhenTheCountsDiffer) {
     EXPECT_EQ(agree, c.agree) << c.block;
     EXPECT_EQ(shown, c.agree ? std::vector<std::string>{} : std::vector<std::string>{"英语汉语数量不同"}) << c.block;
   }
+}
+
+TEST(CheckPairCounts, UsesTheMessageBoxServiceWithItsDefaultTitle) {
+  ui::testing::TestServices services;
+  const Pairs even = splitPairs("a\r\nb");
+  const Pairs odd = splitPairs("a\r\nb\r\nd");
+  EXPECT_TRUE(checkPairCounts(even.english, even.chinese, "汉语和英语不同"));
+  EXPECT_TRUE(services.dialogs().shown.empty());
+  EXPECT_FALSE(checkPairCounts(odd.english, odd.chinese, "汉语和英语不同"));
+  ASSERT_EQ(services.dialogs().shown.size(), 1u);
+  EXPECT_EQ(services.dialogs().shown[0].text, "汉语和英语不同");
+  EXPECT_EQ(services.dialogs().shown[0].title, "信息：");
+  EXPECT_EQ(services.dialogs().shown[0].style, ui::kMbOk);
 }
 
 }  // namespace
