@@ -15,7 +15,7 @@ function(kelo_add_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   # ctest lists a test executable's cases by running it before the ENVIRONMENT property applies;
   # starting every run through env keeps the listing headless too (no display on CI).
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${KELO_TEST_ENV}")
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${KELO_TEST_ENV};${T_ENV}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
