@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/design_parser.h"
+#include "ui/dispatch.h"
 #include "ui/embedded_forms.h"
 #include "ui/fatal.h"
 
@@ -117,5 +118,17 @@ WindowDesign& design(std::string_view windowName) {
 }
 
 WindowId windowId(std::string_view windowName) { return design(windowName).id; }
+
+std::vector<std::string> unregisteredBindings(const WindowDesign& d) {
+  std::vector<std::string> out;
+  auto check = [&out](const std::string& owner, const std::vector<Binding>& bindings) {
+    for (const Binding& b : bindings) {
+      if (!hasHandler(b.handler)) out.push_back(owner + " " + std::string(eventName(b.event)) + " → " + b.handler);
+    }
+  };
+  check(d.name, d.bindings);
+  for (const ControlDesign& c : d.controls) check(c.name, c.bindings);
+  return out;
+}
 
 }  // namespace ui

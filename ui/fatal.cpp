@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -19,7 +20,11 @@ void fatal(std::string_view text) {
   if (currentMode == FatalMode::Throw) throw FatalError(std::string(text));
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   std::fflush(stderr);
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+  // Headless runs (tests, CI) have nobody to close the box: the text on stderr must do.
+  const bool screen = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+                      QGuiApplication::platformName() != QStringLiteral("offscreen") &&
+                      QGuiApplication::platformName() != QStringLiteral("minimal");
+  if (screen) {
     QMessageBox::critical(nullptr, QStringLiteral("程序错误"),
                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }

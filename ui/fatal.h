@@ -14,7 +14,7 @@ class FatalError : public std::runtime_error {
 };
 
 enum class FatalMode {
-  EndProgram,  // show the text (message box, or stderr without a QApplication) and exit non-zero
+  EndProgram,  // show the text (stderr, and a message box when there is a screen) and exit with 3
   Throw,       // throw FatalError, so a test can expect the error
 };
 

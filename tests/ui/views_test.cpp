@@ -1,6 +1,11 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include "tests/ui/ui_fixture.h"
@@ -114,6 +119,35 @@ TEST_F(ViewTest, ACartoonBoxCreatesObjectsFromItsTemplate) {
   services.clock().advance(100000);
   EXPECT_NE(QColor(shot(box).pixel(20, 20)), QColor(Qt::red));  // flown off and gone
   EXPECT_THROW(ui::createObject(box, named("图片框_底图"), 0, 0), ui::FatalError);
+}
+
+TEST_F(ViewTest, AMultiLineBoxKeepsCrLfInTheModel) {
+  loadTestForm();
+  const ui::ControlRef box = named("编辑框_错误记录");
+  ui::control(box).setContent("cat\r\n猫\r\n");
+  auto* edit = qobject_cast<QPlainTextEdit*>(widget(box));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->toPlainText(), QString("cat\n猫\n"));
+  edit->setPlainText("dog\n狗");  // as if edited in the box
+  EXPECT_EQ(ui::control(box).content(), "dog\r\n狗");
+}
+
+TEST_F(ViewTest, TheRealMessageBoxShowsTheTitleAndMapsTheAnswer) {
+  auto real = ui::makeMessageBoxDialogs();
+  QString title;
+  bool hadQuestionIcon = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    hadQuestionIcon = box->icon() == QMessageBox::Question;
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(real->messageBox("答案填写不正确！是否提示正确答案？", ui::kMbYesNo | ui::kMbIconQuestion, "答案不正确！"), ui::kIdNo);
+  EXPECT_EQ(title, QString("答案不正确！"));
+  EXPECT_TRUE(hadQuestionIcon);
+  QTimer::singleShot(0, [] { qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click(); });
+  EXPECT_EQ(real->messageBox("已经第一页了！", ui::kMbOk, "信息："), ui::kIdOk);
 }
 
 TEST(SuperButtonFaces, DisabledFacesAreGreyAndStatesDiffer) {

@@ -1,5 +1,6 @@
 #include "ui/view/simple_views.h"
 
+#include <cstring>
 #include <vector>
 
 #include <QPainter>
@@ -7,6 +8,8 @@
 
 #include "ui/animation/stage.h"
 #include "ui/drawing/canvas.h"
+#include "ui/pictures/animated_picture.h"
+#include "ui/services.h"
 #include "ui/view/control_widget.h"
 #include "ui/view/scaled_picture.h"
 
@@ -84,28 +87,52 @@ class LabelView final : public MouseWidget {
   int align_ = 0;
 };
 
+// Shows its picture scaled to its size; an animated GIF (the loading picture, the flower
+// template) plays, its frame chosen by the clock.
 class PicBoxView final : public MouseWidget {
  public:
-  using MouseWidget::MouseWidget;
+  PicBoxView(const Control& c, QWidget* parent) : MouseWidget(c, parent) {
+    frames_.setInterval(40);
+    QObject::connect(&frames_, &QTimer::timeout, this, [this] { update(); });
+  }
 
  protected:
   void present(const Control& c, Prop what) override {
-    if (what == Prop::Picture || what == Prop::Geometry) {
+    if (what != Prop::Picture && what != Prop::Geometry) return;
+    if (what == Prop::Picture || !(c.picture() == bytes_)) {
       bytes_ = c.picture();
-      picture_.request(bytes_, size());
-      update();
+      animation_ = isGif(bytes_) ? AnimatedPicture::load(bytes_.bytes()) : AnimatedPicture();
+      startMs_ = nowMs();
     }
+    if (animated()) {
+      frames_.start();
+    } else {
+      frames_.stop();
+      picture_.request(bytes_, size());
+    }
+    update();
   }
   void paintEvent(QPaintEvent*) override {
-    if (const QImage* image = picture_.image()) {
-      QPainter p(this);
+    QPainter p(this);
+    if (animated()) {
+      const Picture& frame = animation_.frameAt(nowMs() - startMs_);
+      if (!frame.isNull()) p.drawImage(rect(), frame.image());
+    } else if (const QImage* image = picture_.image()) {
       p.drawImage(rect(), *image);
     }
   }
 
  private:
+  static bool isGif(const PictureBytes& b) {
+    return b.bytes().size() > 4 && std::memcmp(b.bytes().data(), "GIF8", 4) == 0;
+  }
+  bool animated() const { return animation_.frameCount() > 1; }
+
   PictureBytes bytes_;
   ScaledPicture picture_;
+  AnimatedPicture animation_;
+  std::int64_t startMs_ = 0;
+  QTimer frames_;
 };
 
 class GroupBoxView final : public ControlWidget<QWidget> {
