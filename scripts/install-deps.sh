@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-noto-color-emoji
   xvfb xauth x11-apps
+  xdotool imagemagick  # scripts/screenshots.sh: clicks and photographs the real program
 )
 
 missing=()
