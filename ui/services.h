@@ -61,7 +61,8 @@ class ModalRunner {
  public:
   virtual ~ModalRunner() = default;
   virtual void run(WindowId window, std::uint64_t instance) = 0;
-  // Called after a window instance has been destroyed.
+  // Called after a window instance has been destroyed. The real runner ends the application's
+  // event loop once no window is left.
   virtual void windowClosed(std::uint64_t instance) { (void)instance; }
 };
 

@@ -12,6 +12,7 @@ class Window;
 
 Window* loadedWindow(WindowId id);
 Window* loadedInstance(std::uint64_t instance);
+bool anyWindowLoaded();
 // The control of a loaded window, or nullptr.
 Control* liveControl(ControlRef ref, std::uint64_t instance);
 

@@ -99,6 +99,8 @@ Control* liveControl(ControlRef ref, std::uint64_t instance) {
   return c != nullptr && c->kind() == ref.kind ? c : nullptr;
 }
 
+bool anyWindowLoaded() { return !registry().loaded.empty(); }
+
 void processPendingCloses() {
   auto& pending = registry().pendingCloses;
   while (!pending.empty()) {

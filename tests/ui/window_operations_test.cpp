@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "tests/ui/ui_fixture.h"
 
@@ -156,6 +157,20 @@ TEST_F(UiTest, TheRealModalLoopReturnsAfterTheClose) {
   EXPECT_TRUE(ui::loadWindow(form, true));
   log.push_back("returned");
   EXPECT_EQ(log, (Names{"tick", "closing", "returned"}));
+  ui::services().modal = std::move(scripted);
+}
+
+TEST_F(UiTest, ClosingTheLastWindowEndsTheEventLoop) {
+  auto scripted = std::move(ui::services().modal);
+  ui::services().modal = ui::makeEventLoopModalRunner();
+  const ui::WindowId form = loadTestForm();
+  QTimer::singleShot(0, [&] { pupil.closeFromTitleBar(form); });
+  QTimer safetyNet;  // ends a loop that would not end by itself; gone with the test
+  safetyNet.setSingleShot(true);
+  QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  safetyNet.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(ui::isLoaded(form));
   ui::services().modal = std::move(scripted);
 }
 

@@ -1,6 +1,7 @@
 #include <map>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,6 +39,9 @@ class EventLoopModalRunner final : public ModalRunner {
   void windowClosed(std::uint64_t instance) override {
     auto it = loops_.find(instance);
     if (it != loops_.end()) it->second->quit();
+    // The widgets are hidden, not closed, so Qt's own quit-on-last-window never fires: closing
+    // the last window (the start window) ends the program's event loop here.
+    if (!anyWindowLoaded()) QCoreApplication::exit(0);
   }
 
  private:
