@@ -1,9 +1,5 @@
-#include "ui/services.h"
-
-#if __has_include("media/audio.h")
 #include "media/audio.h"
-#define KELO_HAVE_AUDIO_SERVICE 1
-#endif
+#include "ui/services.h"
 
 namespace ui {
 namespace {
@@ -11,19 +7,8 @@ namespace {
 // Forwards to the audio service of media/, the one audio layer of the program.
 class MediaAudio final : public Audio {
  public:
-  void playClip(media::Clip clip, bool loop) override {
-#ifdef KELO_HAVE_AUDIO_SERVICE
-    media::playClip(clip, loop);
-#else
-    (void)clip;
-    (void)loop;
-#endif
-  }
-  void stopAllClips() override {
-#ifdef KELO_HAVE_AUDIO_SERVICE
-    media::stopAllClips();
-#endif
-  }
+  void playClip(media::Clip clip, bool loop) override { media::playClip(clip, loop); }
+  void stopAllClips() override { media::stopAllClips(); }
 };
 
 }  // namespace
