@@ -89,7 +89,7 @@ class LabelView final : public MouseWidget {
 
 // Shows its picture scaled to its size; an animated GIF (the loading picture, the flower
 // template) plays, its frame chosen by the clock.
-class PicBoxView final : public MouseWidget {
+class PicBoxView final : public MouseWidget, public PictureOwner {
  public:
   PicBoxView(const Control& c, QWidget* parent) : MouseWidget(c, parent) {
     frames_.setInterval(40);
@@ -108,10 +108,11 @@ class PicBoxView final : public MouseWidget {
       frames_.start();
     } else {
       frames_.stop();
-      picture_.request(bytes_, size());
+      picture_.request(this, bytes_, size());
     }
     update();
   }
+  void startDecoding() override { picture_.start(); }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     if (animated()) {

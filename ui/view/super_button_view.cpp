@@ -50,7 +50,7 @@ QImage greyedFace(const QImage& face) {
 
 namespace {
 
-class SuperButtonView final : public ControlWidget<QWidget> {
+class SuperButtonView final : public ControlWidget<QWidget>, public PictureOwner {
  public:
   SuperButtonView(const Control& c, QWidget* parent) : ControlWidget(c, parent) {
     setAttribute(Qt::WA_Hover);
@@ -66,13 +66,19 @@ class SuperButtonView final : public ControlWidget<QWidget> {
       case Prop::Checked: checked_ = c.checkMode() && c.checked(); break;
       case Prop::Picture:
       case Prop::Geometry:
-        normal_.request(c.picture(), size());
-        hot_.request(c.hotPicture(), size());
-        disabled_.request(c.disabledPicture(), size());
+        normal_.request(this, c.picture(), size());
+        hot_.request(this, c.hotPicture(), size());
+        disabled_.request(this, c.disabledPicture(), size());
         break;
       default: return;
     }
     update();
+  }
+
+  void startDecoding() override {
+    normal_.start();
+    hot_.start();
+    disabled_.start();
   }
 
   void enterEvent(QEnterEvent*) override { hovered_ = true; update(); }

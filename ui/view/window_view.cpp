@@ -9,7 +9,7 @@
 namespace ui::view {
 namespace {
 
-class WindowWidget final : public ControlWidget<QWidget> {
+class WindowWidget final : public ControlWidget<QWidget>, public PictureOwner {
  public:
   WindowWidget(const Control& self, QWidget* parent) : ControlWidget(self, parent) {
     setWindowFlag(Qt::Window);
@@ -27,7 +27,7 @@ class WindowWidget final : public ControlWidget<QWidget> {
       case Prop::BackgroundColour: background_ = qtColour(c.backgroundColour()); update(); break;
       case Prop::Picture:
         bytes_ = c.picture();
-        picture_.request(bytes_, size());
+        picture_.request(this, bytes_, size());
         update();
         break;
       case Prop::PositionMode:
@@ -40,11 +40,15 @@ class WindowWidget final : public ControlWidget<QWidget> {
   void showNow(const Control& self, bool modal) {
     shown_ = true;
     setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    // The created handler has laid the window out: decode every picture at its final size now.
+    startDecoding();
+    startDecodingUnder(this);
     if (self.visible()) showInMode(self);
   }
 
  protected:
-  void resizeEvent(QResizeEvent*) override { picture_.request(bytes_, size()); }
+  void resizeEvent(QResizeEvent*) override { picture_.request(this, bytes_, size()); }
+  void startDecoding() override { picture_.start(); }
 
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
