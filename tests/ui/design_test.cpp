@@ -4,6 +4,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/design.h"
 #include "ui/design_parser.h"
+#include "ui/embedded_forms.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ TEST_F(UiTest, TheEmbeddedTestFormHasEveryControlAsDesigned) {
   for (const auto& c : d.controls) ids.push_back(c.id);
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+TEST_F(UiTest, EveryEmbeddedFormIsRegisteredUnderItsWindowName) {
+  ASSERT_FALSE(ui::embeddedForms().empty());
+  for (const ui::EmbeddedForm& form : ui::embeddedForms()) {
+    std::string name(form.fileName);
+    name.erase(name.size() - std::string_view(".form").size());
+    const ui::WindowDesign* d = ui::findDesign(name);
+    ASSERT_NE(d, nullptr) << form.fileName;
+    EXPECT_EQ(d->name, name) << "a form's window is named after its file";
+  }
 }
 
 TEST_F(UiTest, LoadingBuildsTheModelFromTheDesign) {

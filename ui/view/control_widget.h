@@ -25,7 +25,11 @@ class ControlWidget : public Base, public ControlView {
       case Prop::Geometry: this->setGeometry(c.left(), c.top(), c.width(), c.height()); break;
       case Prop::Visible: this->setVisible(c.visible()); break;
       case Prop::Enabled: this->setEnabled(!c.disabled()); break;
-      case Prop::Cursor: this->setCursor(qtCursor(c.cursor())); break;
+      case Prop::Cursor:
+        // The arrow means "as usual": an edit box keeps its text cursor, a child its parent's.
+        if (c.cursor() == Cursor::Arrow) this->unsetCursor();
+        else this->setCursor(qtCursor(c.cursor()));
+        break;
       default: break;
     }
     present(c, what);
