@@ -1,5 +1,9 @@
 #include <array>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include "tests/ui/ui_fixture.h"
 #include "ui/message_box.h"
 
@@ -87,6 +91,40 @@ TEST_F(UiTest, DelayAdvancesTheManualClock) {
   ui::delay(1500);
   EXPECT_EQ(ui::nowMs() - before, 1500);
   EXPECT_EQ(services.clock().delays, (std::vector<std::int64_t>{1500}));
+}
+
+TEST(SteadyClock, DelaySleepsWithoutRunningTimers) {
+  auto clock = ui::makeSteadyClock();
+  bool fired = false;
+  QTimer::singleShot(0, [&] { fired = true; });
+  const auto start = clock->nowMs();
+  clock->delay(30);
+  EXPECT_GE(clock->nowMs() - start, 30);
+  EXPECT_FALSE(fired);  // the tick waits until the handler returns to the event loop
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fired);
+}
+
+TEST_F(UiTest, RealTimersTickInTheEventLoopAndStopWithTheirWindow) {
+  auto manual = std::move(ui::services().timers);
+  ui::services().timers = ui::makeQtTimers();
+  const ui::WindowId form = loadTestForm();
+  QEventLoop loop;
+  int ticks = 0;
+  ui::registerHandler("onTick50", [&](const ui::EventArgs&) {
+    if (++ticks == 3) {
+      ui::control(ui::eventSource()).setInterval(0);
+      loop.quit();
+    }
+  });
+  QTimer safetyNet;
+  safetyNet.setSingleShot(true);
+  QObject::connect(&safetyNet, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+  safetyNet.start(5000);
+  EXPECT_EQ(loop.exec(), 0);
+  EXPECT_EQ(ticks, 3);
+  ui::closeWindow(form);
+  ui::services().timers = std::move(manual);
 }
 
 TEST(Services, TheFixturePutsTheRealServicesBack) {

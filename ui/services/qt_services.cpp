@@ -50,6 +50,10 @@ class EventLoopModalRunner final : public ModalRunner {
 
 class QtTimers final : public Timers {
  public:
+  ~QtTimers() override {
+    for (auto& [key, timer] : timers_) delete timer;
+  }
+
   void schedule(ControlRef timer, std::uint64_t instance, int intervalMs) override {
     const auto key = std::make_pair(instance, timer.control);
     auto it = timers_.find(key);
