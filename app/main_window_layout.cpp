@@ -48,7 +48,10 @@ void layoutMainWindow(ui::WindowId w) {
     height = ui::screenHeight();
     fullScreenButton.setCaption("退出全屏");
     fullScreenButton.setHint("退出全屏");
-    ui::control(ui::windowRef(w)).setPositionMode(3);
+    ui::Control& window = ui::control(ui::windowRef(w));
+    window.setPositionMode(3);
+    // Covers the screen also where no window manager carries out the full-screen request.
+    window.setGeometry(0, 0, truncated(width), truncated(height));
   } else {
     fullScreenButton.setCaption("全屏");
     fullScreenButton.setHint("全屏");

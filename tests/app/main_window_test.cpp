@@ -41,6 +41,7 @@ TEST_F(MainWindowTest, FullScreenButtonSwitchesModesByReopeningTheWindow) {
   ASSERT_TRUE(ui::isLoaded(mainWindow()));
   EXPECT_EQ(shellState().fullScreen, 1);
   EXPECT_EQ(ui::control(ui::windowRef(mainWindow())).positionMode(), 3);
+  EXPECT_EQ(ui::control(ui::windowRef(mainWindow())).width(), 1024);
   EXPECT_EQ(mainControl("超级按钮_全屏").caption(), "退出全屏");
   EXPECT_EQ(mainControl("超级按钮_全屏").hint(), "退出全屏");
   EXPECT_EQ(mainControl("高级选择夹1").width(), 1024);
@@ -55,6 +56,7 @@ TEST_F(MainWindowTest, FullScreenButtonSwitchesModesByReopeningTheWindow) {
   EXPECT_EQ(shellState().fullScreen, 0);
   EXPECT_EQ(shellState().fullScreenClicks, 2);
   EXPECT_NE(ui::control(ui::windowRef(mainWindow())).positionMode(), 3);
+  EXPECT_EQ(ui::control(ui::windowRef(mainWindow())).width(), 800);
   EXPECT_EQ(mainControl("超级按钮_全屏").caption(), "全屏");
   EXPECT_EQ(mainControl("超级按钮_全屏").hint(), "全屏");
   EXPECT_EQ(mainControl("高级选择夹1").width(), 800);
