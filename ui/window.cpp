@@ -72,9 +72,7 @@ Control& Window::insertCopy(const Control& source) {
   d.id = newControlId();
   d.kind = source.kind();
   d.name = source.name();
-  d.parent = source.parent() != nullptr ? source.parent()->name() : std::string();
   d.page = source.page();
-  // Copying the parent by pointer: a copy's name is not unique, so its parent is set directly.
   storage_.push_back(std::make_unique<Control>(*this, d, source.parent()));
   Control* c = storage_.back().get();
   order_.insert(at, c);
