@@ -2,7 +2,9 @@
 
 #include "app/shell_handlers.h"
 #include "app/shell_names.h"
+#include "app/translation_switch.h"
 #include "content/assets.h"
+#include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
 
@@ -11,6 +13,9 @@ namespace app {
 void initialiseProgram() {
   ui::setPictureSource([](std::string_view name) { return content::asset(name); });
   registerShellHandlers();
+  // The page viewer's start step must be the first window-start step.
+  reader::installPageViewer();
+  registerTranslationSwitch();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }

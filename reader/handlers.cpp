@@ -1,0 +1,23 @@
+#include "app/main_window.h"
+#include "reader/page_viewer.h"
+#include "ui/dispatch.h"
+#include "ui/windows.h"
+
+namespace reader {
+
+void dragCaption() { ui::startDrag(ui::eventSource()); }
+
+void installPageViewer() {
+  const auto bind = [](const char* name, void (*routine)()) {
+    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
+  };
+  bind("showPage", showPage);
+  bind("onHotspotClick", onHotspotClick);
+  bind("nextPage", nextPage);
+  bind("previousPage", previousPage);
+  bind("chooseSection", chooseSection);
+  bind("dragCaption", dragCaption);
+  app::addWindowStartStep("startPageViewer", startPageViewer);
+}
+
+}  // namespace reader
