@@ -1,3 +1,5 @@
+#include "reader/page_viewer.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -5,9 +7,8 @@
 #include "app/shell_state.h"
 #include "content/catalogue.h"
 #include "reader/caption_placement.h"
-#include "reader/main_window.h"
+#include "reader/main_window_controls.h"
 #include "reader/main_window_names.h"
-#include "reader/page_viewer.h"
 #include "reader/page_viewer_state.h"
 #include "ui/dispatch.h"
 #include "ui/fatal.h"

@@ -1,7 +1,10 @@
-#include "content/catalogue.h"
-#include "reader/main_window.h"
-#include "reader/main_window_names.h"
 #include "reader/page_viewer.h"
+
+#include <optional>
+
+#include "content/catalogue.h"
+#include "reader/main_window_controls.h"
+#include "reader/main_window_names.h"
 #include "reader/page_viewer_state.h"
 #include "ui/dispatch.h"
 #include "ui/message_box.h"

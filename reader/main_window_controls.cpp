@@ -1,4 +1,4 @@
-#include "reader/main_window.h"
+#include "reader/main_window_controls.h"
 
 #include "reader/main_window_names.h"
 #include "ui/design.h"
