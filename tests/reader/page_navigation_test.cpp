@@ -118,6 +118,14 @@ TEST_F(PageNavigationTest, ChoosingTheSectionOfThePageShownKeepsItsHotspotsWorki
   EXPECT_EQ(caption().caption(), "我的书包在哪？");
 }
 
+// No item chosen gives no section: the page stays, and is not left empty.
+TEST_F(PageNavigationTest, ASelectorWithoutSectionKeepsThePageLoaded) {
+  clickMain("超级按钮_下一页");
+  mainControl("组合框课程选择").setCurrentIndex(-1);
+  reader::chooseSection();
+  expectLoaded(1);
+}
+
 class PageChangeStepsOrderTest : public PageNavigationTest {
  protected:
   void TearDown() override {
