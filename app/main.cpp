@@ -23,5 +23,7 @@ int main(int argc, char** argv) {
   app::setProcessControl(std::make_unique<QtProcessControl>());
   app::initialiseProgram();
   app::openStartWindow();
-  return QApplication::exec();
+  // Ends as the exit button does: picture decodings still under way must not be joined after
+  // the QApplication (whose thread pool they scale with) has gone.
+  app::endProcessNow(QApplication::exec());
 }

@@ -101,8 +101,8 @@ TEST_F(LayoutTest, FullScreenOnTenTwentyFourBySevenSixtyEightScalesOnceAndTrunca
 }
 
 TEST_F(LayoutTest, EditBoxesGetTheirColourAndFontAndTransparentLabelsLoseTheirCaptions) {
-  ASSERT_FALSE(mainDesign("透明标签页二_1").caption.empty()) << "nothing to clear";
   clickStart();
+  ASSERT_FALSE(mainDesign("透明标签页二_1").caption.empty()) << "nothing to clear";
   for (ui::ControlRef ref : ui::listControls(mainWindow(), "", "编辑框")) {
     const ui::Control& c = ui::control(ref);
     EXPECT_EQ(c.backgroundColour(), 0xE080u) << c.name();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "app/process_control.h"
@@ -43,10 +45,11 @@ class ShellTest : public ::testing::Test {
   void clickStart() { pupil_.click(ui::controlNamed(startWindow(), "超级按钮_开始学习")); }
   void clickMain(std::string_view button) { pupil_.click(ui::controlNamed(mainWindow(), button)); }
 
-  // The design of a control of the main window (its geometry before any layout).
+  // The design of a control of the main window (its geometry before any layout); the page
+  // controls are in it once the main window has been opened.
   const ui::ControlDesign& mainDesign(std::string_view name) {
     const ui::ControlDesign* d = ui::design("MainWindow").find(name);
-    if (d == nullptr) ADD_FAILURE() << "no design control " << name;
+    if (d == nullptr) throw std::logic_error("no design control " + std::string(name));
     return *d;
   }
 
