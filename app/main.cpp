@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
   app::setProcessControl(std::make_unique<QtProcessControl>());
   app::initialiseProgram();
   app::openStartWindow();
-  // Ends as the exit button does: picture decodings still under way must not be joined after
-  // the QApplication (whose thread pool they scale with) has gone.
-  app::endProcessNow(QApplication::exec());
+  // The picture workers stop with the application object, before Qt's own thread pool goes.
+  return QApplication::exec();
 }

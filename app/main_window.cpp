@@ -9,7 +9,6 @@
 #include "app/start_window.h"
 #include "app/shell_state.h"
 #include "ui/dispatch.h"
-#include "ui/pictures/picture_jobs.h"
 #include "ui/windows.h"
 
 namespace app {
@@ -55,8 +54,6 @@ void onMainWindowCreated(const ui::EventArgs&) {
   setLoadingPictureVisible(false);
   layoutMainWindow(main);
 }
-
-void onMainWindowClosing(const ui::EventArgs&) { ui::pictureJobs().cancelPending(); }
 
 void toggleFullScreen(const ui::EventArgs&) {
   ShellState& state = shellState();

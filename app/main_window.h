@@ -18,9 +18,6 @@ void removeWindowStartStep(std::string_view name);
 std::vector<std::string> windowStartStepNames();
 
 void onMainWindowCreated(const ui::EventArgs& args);
-// The window goes before all its page pictures were decoded: their queued decodings are dropped
-// so that the next main window's pictures do not wait behind them.
-void onMainWindowClosing(const ui::EventArgs& args);
 // Counts the click, picks the mode by its parity and rebuilds the main window in that mode.
 void toggleFullScreen(const ui::EventArgs& args);
 // Ends the process at once with code 0, whatever windows are open.

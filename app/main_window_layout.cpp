@@ -3,7 +3,6 @@
 #include "app/shell_names.h"
 #include "app/shell_state.h"
 #include "ui/kind.h"
-#include "ui/pictures/picture_jobs.h"
 #include "ui/services.h"
 #include "ui/windows.h"
 
@@ -62,11 +61,6 @@ void layoutMainWindow(ui::WindowId w) {
   pageTab.setHeight(truncated(height));
 
   const Scale s{width / kDesignWidth, (height - kToolbarHeight) / kDesignPageHeight};
-  if (s.x != 1 || s.y != 1) {
-    // The pictures were queued for decoding at their design size when the controls were made;
-    // they are shown at the scaled size only, which the scaling below queues anew.
-    ui::pictureJobs().cancelPending();
-  }
 
   // A tick box goes with its top-left corner onto the scaled centre of its design rectangle.
   for (ui::ControlRef ref : ofKind(w, names::kTickBoxPrefix, ui::Kind::CheckBox)) {

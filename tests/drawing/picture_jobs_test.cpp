@@ -43,34 +43,100 @@ TEST(PictureJobs, BadDataGivesANullPictureNotAHang) {
   EXPECT_TRUE(jobs.decodeAsync(garbage, 10, 10).get().isNull());
 }
 
-TEST(PictureJobs, CancellingDropsWorkNotYetStarted) {
+// The only worker of a pool held in the callback of a first job, so that the jobs queued behind
+// it wait until release().
+class HeldWorker {
+ public:
+  HeldWorker(ui::PictureJobs& jobs, const Bytes& file) {
+    first = jobs.decodeAsync(file, 0, 0, [this](const ui::Picture&) {
+      holding_.set_value();
+      released_.wait();
+    });
+    holding_.get_future().wait();
+  }
+  ~HeldWorker() { release(); }
+  void release() {
+    if (!releaseSent_) release_.set_value();
+    releaseSent_ = true;
+  }
+  std::shared_future<ui::Picture> first;
+
+ private:
+  std::promise<void> holding_, release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+  bool releaseSent_ = false;
+};
+
+Bytes smallPng() {
   QImage image(60, 40, QImage::Format_RGB32);
   image.fill(Qt::darkGreen);
-  const Bytes file = testing_support::encode(image, "PNG");
-  std::promise<void> firstDone, release;
-  std::shared_future<void> released = release.get_future().share();
+  return testing_support::encode(image, "PNG");
+}
+
+bool ready(const std::shared_future<ui::Picture>& f) {
+  return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+TEST(PictureJobs, CancellingDropsWorkNotYetStarted) {
+  const Bytes file = smallPng();
   std::atomic<int> called{0};
   std::vector<std::shared_future<ui::Picture>> results;
   {
     ui::PictureJobs jobs(1);
-    // The first job holds the only worker in its callback until the rest are cancelled.
-    results.push_back(jobs.decodeAsync(file, 0, 0, [&](const ui::Picture&) {
-      ++called;
-      firstDone.set_value();
-      released.wait();
-    }));
+    HeldWorker held(jobs, file);
+    results.push_back(held.first);
     for (int i = 0; i < 5; ++i)
       results.push_back(jobs.decodeAsync(file, 0, 0, [&](const ui::Picture&) { ++called; }));
-    firstDone.get_future().wait();
     jobs.cancelPending();
-    release.set_value();
   }
   ASSERT_FALSE(results[0].get().isNull());
   for (std::size_t i = 1; i < results.size(); ++i) {
-    ASSERT_EQ(results[i].wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    ASSERT_TRUE(ready(results[i]));
     EXPECT_TRUE(results[i].get().isNull());
   }
-  EXPECT_EQ(called, 1);
+  EXPECT_EQ(called, 0);
+}
+
+TEST(PictureJobs, CancellingOneJobDropsOnlyThatOneAndOnlyBeforeItStarts) {
+  const Bytes file = smallPng();
+  ui::PictureJobs jobs(1);
+  HeldWorker held(jobs, file);
+  const ui::PictureJobs::Queued a = jobs.queue(file, 30, 20);
+  const ui::PictureJobs::Queued b = jobs.queue(file, 30, 20);
+  EXPECT_TRUE(jobs.cancel(a.id));
+  ASSERT_TRUE(ready(a.picture));
+  EXPECT_TRUE(a.picture.get().isNull());
+  EXPECT_FALSE(jobs.cancel(a.id)) << "gone already";
+  EXPECT_FALSE(ready(b.picture));
+  held.release();
+  EXPECT_EQ(b.picture.get().width(), 30);
+  EXPECT_FALSE(jobs.cancel(b.id)) << "done";
+}
+
+TEST(PictureJobs, StopDropsTheQueueFinishesTheRunningJobAndALaterJobStartsTheWorkersAgain) {
+  const Bytes file = smallPng();
+  int starts = 0;
+  ui::PictureJobs jobs(1, [&] { ++starts; });
+  EXPECT_FALSE(jobs.running()) << "no threads before the first job";
+  std::shared_future<ui::Picture> queued;
+  std::shared_future<ui::Picture> running;
+  {
+    HeldWorker held(jobs, file);
+    running = held.first;
+    queued = jobs.decodeAsync(file, 30, 20);
+    EXPECT_EQ(starts, 1);
+    std::thread stopper([&] { jobs.stop(); });
+    // stop() drops the queued job at once, then waits for the held one.
+    while (!ready(queued)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    held.release();
+    stopper.join();
+  }
+  EXPECT_TRUE(queued.get().isNull());
+  EXPECT_FALSE(running.get().isNull());
+  EXPECT_FALSE(jobs.running());
+  EXPECT_EQ(jobs.decodeAsync(file, 30, 20).get().width(), 30);
+  EXPECT_EQ(starts, 2);
+  EXPECT_TRUE(jobs.running());
 }
 
 TEST(PictureJobs, SharedPoolDecodes) {

@@ -2,34 +2,45 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace ui {
 
-PictureJobs::PictureJobs(int threads) {
-  const int count = std::max(1, threads);
-  workers_.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
-}
+PictureJobs::PictureJobs(int threads, std::function<void()> onStart)
+    : threads_(std::max(1, threads)), onStart_(std::move(onStart)) {}
 
-PictureJobs::~PictureJobs() {
-  cancelPending();
+PictureJobs::~PictureJobs() { stop(); }
+
+PictureJobs::Queued PictureJobs::queue(std::span<const std::uint8_t> bytes, int width, int height,
+                                       Done done) {
+  Job job{0, bytes, width, height, std::move(done), {}};
+  Queued queued{job.result.get_future().share(), 0};
+  bool started = false;
   {
     std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
-}
-
-std::shared_future<Picture> PictureJobs::decodeAsync(std::span<const std::uint8_t> bytes,
-                                                     int width, int height, Done done) {
-  Job job{bytes, width, height, std::move(done), {}};
-  std::shared_future<Picture> future = job.result.get_future().share();
-  {
-    std::lock_guard lock(mutex_);
+    job.id = queued.id = ++lastId_;
     queue_.push_back(std::move(job));
+    if (workers_.empty()) {
+      for (int i = 0; i < threads_; ++i) workers_.emplace_back([this, g = generation_] { work(g); });
+      started = true;
+    }
   }
   wake_.notify_one();
-  return future;
+  if (started && onStart_) onStart_();
+  return queued;
+}
+
+bool PictureJobs::cancel(JobId id) {
+  Job dropped;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(queue_.begin(), queue_.end(), [id](const Job& j) { return j.id == id; });
+    if (it == queue_.end()) return false;
+    dropped = std::move(*it);
+    queue_.erase(it);
+  }
+  dropped.result.set_value(Picture{});
+  return true;
 }
 
 void PictureJobs::cancelPending() {
@@ -41,13 +52,34 @@ void PictureJobs::cancelPending() {
   for (Job& job : dropped) job.result.set_value(Picture{});
 }
 
-void PictureJobs::work() {
+void PictureJobs::stop() {
+  std::lock_guard one(stopping_);
+  std::vector<std::thread> workers;
+  std::deque<Job> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(queue_);
+    workers.swap(workers_);
+    ++generation_;
+    // Under the lock, so that no job queued for the next workers can wake one of these instead.
+    wake_.notify_all();
+  }
+  for (Job& job : dropped) job.result.set_value(Picture{});
+  for (std::thread& worker : workers) worker.join();
+}
+
+bool PictureJobs::running() {
+  std::lock_guard lock(mutex_);
+  return !workers_.empty();
+}
+
+void PictureJobs::work(std::uint64_t generation) {
   for (;;) {
     Job job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (queue_.empty()) return;  // stopping, and nothing left
+      wake_.wait(lock, [&] { return generation_ != generation || !queue_.empty(); });
+      if (generation_ != generation) return;
       job = std::move(queue_.front());
       queue_.pop_front();
     }
@@ -62,8 +94,22 @@ void PictureJobs::work() {
   }
 }
 
+namespace {
+
+void stopProgramPool() { pictureJobs().stop(); }
+
+// Qt runs a post routine once, first thing in the application object's destructor (before its
+// image thread pool goes), so it is added again at every start of the workers.
+void stopWithTheApplication() {
+  if (QCoreApplication::instance() == nullptr) return;
+  qRemovePostRoutine(stopProgramPool);
+  qAddPostRoutine(stopProgramPool);
+}
+
+}  // namespace
+
 PictureJobs& pictureJobs() {
-  static PictureJobs jobs(2);
+  static PictureJobs jobs(2, stopWithTheApplication);
   return jobs;
 }
 

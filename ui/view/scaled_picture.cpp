@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "ui/pictures/picture_jobs.h"
-
 namespace ui::view {
 
 void ScaledPicture::request(const QWidget* owner, const PictureBytes& bytes, QSize size) {
@@ -11,10 +9,10 @@ void ScaledPicture::request(const QWidget* owner, const PictureBytes& bytes, QSi
     if (!ready_ && !pending_.valid() && owner->window()->isVisible()) start();
     return;
   }
+  cancel();
   bytes_ = bytes;
   size_ = size;
   picture_ = Picture();
-  pending_ = {};
   ready_ = bytes.empty() || size.width() <= 0 || size.height() <= 0;
   if (!ready_ && owner->window()->isVisible()) start();
 }
@@ -22,7 +20,23 @@ void ScaledPicture::request(const QWidget* owner, const PictureBytes& bytes, QSi
 void ScaledPicture::start() {
   if (ready_ || pending_.valid()) return;
   // The callback holds the bytes, so copied (not built-in) bytes outlive the job.
-  pending_ = pictureJobs().decodeAsync(bytes_.bytes(), size_.width(), size_.height(), [keep = bytes_](const Picture&) {});
+  PictureJobs::Queued queued =
+      pictureJobs().queue(bytes_.bytes(), size_.width(), size_.height(), [keep = bytes_](const Picture&) {});
+  pending_ = std::move(queued.picture);
+  job_ = queued.id;
+}
+
+void ScaledPicture::cancel() {
+  if (!pending_.valid()) return;
+  // A decode under way finishes on its worker; its result is no longer wanted.
+  pictureJobs().cancel(job_);
+  pending_ = {};
+}
+
+void ScaledPicture::drop() {
+  cancel();
+  picture_ = Picture();
+  ready_ = true;
 }
 
 const QImage* ScaledPicture::image() {
@@ -42,6 +56,14 @@ void startDecodingUnder(QWidget* window) {
       if (w->isVisibleTo(window) != visiblePass) continue;
       if (auto* owner = dynamic_cast<PictureOwner*>(w)) owner->startDecoding();
     }
+  }
+}
+
+void dropDecodingOf(QWidget* window) {
+  if (auto* owner = dynamic_cast<PictureOwner*>(window)) owner->dropDecoding();
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window) continue;  // a window opened over this one closes on its own
+    if (auto* owner = dynamic_cast<PictureOwner*>(w)) owner->dropDecoding();
   }
 }
 

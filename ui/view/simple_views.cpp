@@ -30,7 +30,9 @@ class MouseWidget : public ControlWidget<QWidget> {
 };
 
 // Only the caption is painted; whatever lies beneath shows through, and the whole rectangle
-// still takes the mouse.
+// still takes the mouse while enabled. Disabled, the label is out of the way of the mouse as it
+// is of the eye: clicks reach the controls beneath it (a page-wide exercise catcher lies over the
+// page's hotspots). Qt would otherwise hand them to the parent, never to a sibling beneath.
 class TransLabelView final : public MouseWidget {
  public:
   using MouseWidget::MouseWidget;
@@ -38,6 +40,7 @@ class TransLabelView final : public MouseWidget {
  protected:
   void present(const Control& c, Prop what) override {
     switch (what) {
+      case Prop::Enabled: setAttribute(Qt::WA_TransparentForMouseEvents, c.disabled()); break;
       case Prop::Caption: caption_ = qtText(c.caption()); update(); break;
       case Prop::Font: setFont(qtFont(c.font())); update(); break;
       case Prop::TextColour: colour_ = qtColour(c.textColour()); update(); break;
@@ -113,6 +116,7 @@ class PicBoxView final : public MouseWidget, public PictureOwner {
     update();
   }
   void startDecoding() override { picture_.start(); }
+  void dropDecoding() override { picture_.drop(); }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     if (animated()) {

@@ -80,6 +80,11 @@ class SuperButtonView final : public ControlWidget<QWidget>, public PictureOwner
     hot_.start();
     disabled_.start();
   }
+  void dropDecoding() override {
+    normal_.drop();
+    hot_.drop();
+    disabled_.drop();
+  }
 
   void enterEvent(QEnterEvent*) override { hovered_ = true; update(); }
   void leaveEvent(QEvent*) override { hovered_ = false; update(); }

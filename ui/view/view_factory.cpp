@@ -3,6 +3,7 @@
 #include "ui/fatal.h"
 #include "ui/view/control_widget.h"
 #include "ui/view/input_views.h"
+#include "ui/view/scaled_picture.h"
 #include "ui/view/simple_views.h"
 #include "ui/view/super_button_view.h"
 #include "ui/view/widget_access.h"
@@ -95,6 +96,8 @@ void destroyWindowViews(Window& window) {
   }
   window.self().attachView(nullptr);
   if (top != nullptr) {
+    // Nothing of it will be painted again; the next window's pictures must not wait behind these.
+    view::dropDecodingOf(top);
     top->hide();
     top->deleteLater();
   }

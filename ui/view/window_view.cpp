@@ -49,6 +49,7 @@ class WindowWidget final : public ControlWidget<QWidget>, public PictureOwner {
  protected:
   void resizeEvent(QResizeEvent*) override { picture_.request(this, bytes_, size()); }
   void startDecoding() override { picture_.start(); }
+  void dropDecoding() override { picture_.drop(); }
 
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
