@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/catalogue.h"
 #include "shell_fixture.h"
 #include "ui/dispatch.h"
 #include "ui/kind.h"
@@ -78,6 +79,30 @@ TEST_F(MainWindowContentTest, AnEnabledCatcherTakesTheClicksOfEverythingOnItsPag
   pupil_.mouseDown(hotspot);
   pupil_.click(tickBox);
   EXPECT_EQ(heard, (std::vector<std::string>{catcher.name(), catcher.name()}));
+}
+
+// Spread over the page but disabled, as between exercises, the catcher lets the pupil's click
+// through to the hotspot beneath it: the page viewer plays that hotspot's clip.
+TEST_F(MainWindowContentTest, ADisabledPageWideCatcherLetsTheClickThroughToTheHotspot) {
+  clickStart();
+  const content::PageRecord& page0 = content::catalogue().page(0);
+  ui::Control* catcher = nullptr;
+  for (ui::ControlRef ref : ui::listControls(mainWindow(), "透明标签练一练是否错误", "透明标签")) {
+    if (ui::control(ref).parent()->name() == page0.pictureName) catcher = &ui::control(ref);
+  }
+  ASSERT_NE(catcher, nullptr);
+  catcher->setGeometry(0, 0, 800, 540);
+  ASSERT_TRUE(catcher->disabled());
+  const ui::ControlRef hotspot2 = ui::controlNamed(mainWindow(), "透明标签页二_2");
+
+  pupil_.mouseDown(hotspot2);
+  const auto plays = services_.audio().plays();
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_TRUE(plays[0].isClip(page0.clipList[2]));
+
+  catcher->setDisabled(false);
+  pupil_.mouseDown(hotspot2);
+  EXPECT_EQ(services_.audio().plays().size(), 1u) << "the enabled catcher takes the click";
 }
 
 TEST_F(MainWindowContentTest, SectionSelectorListsTheNineSectionsWithValuesOneToNine) {

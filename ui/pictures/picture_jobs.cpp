@@ -73,6 +73,11 @@ bool PictureJobs::running() {
   return !workers_.empty();
 }
 
+int PictureJobs::queuedCount() {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(queue_.size());
+}
+
 void PictureJobs::work(std::uint64_t generation) {
   for (;;) {
     Job job;

@@ -54,6 +54,8 @@ class PictureJobs {
   int threadCount() const { return threads_; }
   // True from the first job until stop().
   bool running();
+  // Jobs not yet started.
+  int queuedCount();
 
  private:
   struct Job {
