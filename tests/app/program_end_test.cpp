@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "shell_fixture.h"
@@ -24,9 +23,7 @@ TEST_F(ProgramEndTest, DISABLED_BothWindowsClosedRightAfterTheStart) {
 TEST(ProgramEnd, EndsWithZeroWhileItsPicturesAreBeingDecoded) {
   const ui::testing::OwnProcessRun run =
       ui::testing::runTestInOwnProcess("ProgramEndTest.DISABLED_BothWindowsClosedRightAfterTheStart");
-  ASSERT_TRUE(run.ended) << "still running after a minute:\n" << run.output;
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_THAT(run.output, ::testing::HasSubstr("[  PASSED  ] 1 test"));
+  EXPECT_TRUE(run.passed()) << run.output;
   RecordProperty("child_ms", static_cast<int>(run.elapsedMs));
 }
 

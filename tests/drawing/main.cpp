@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-// Fonts and text measurement need an application object. CTest lists the tests without the
-// offscreen platform set, so listing must not start one.
+// Fonts and text measurement need an application object; listing the tests needs none, so it
+// works without any display.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();

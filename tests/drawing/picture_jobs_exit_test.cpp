@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,9 +37,7 @@ TEST(ProgramPictureJobs, DISABLED_LeftWithAQueueAsTheApplicationGoes) {
 TEST(ProgramPictureJobs, StopAsTheApplicationGoesSoTheProcessEndsWithZero) {
   const ui::testing::OwnProcessRun run =
       ui::testing::runTestInOwnProcess("ProgramPictureJobs.DISABLED_LeftWithAQueueAsTheApplicationGoes");
-  ASSERT_TRUE(run.ended) << "still running after a minute:\n" << run.output;
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_THAT(run.output, ::testing::HasSubstr("[  PASSED  ] 1 test"));
+  ASSERT_TRUE(run.passed()) << run.output;
   int dropped = 0;
   const auto at = run.output.find("dropped ");
   ASSERT_NE(at, std::string::npos) << run.output;

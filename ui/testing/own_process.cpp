@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,8 +27,13 @@ OwnProcessRun runTestInOwnProcess(std::string_view testName, int timeLimitMs) {
     process.waitForFinished();
   }
   run.output = process.readAll().toStdString();
+  if (!run.ended) run.output += "\n(still running after " + std::to_string(timeLimitMs) + " ms: killed)\n";
   if (run.ended && process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
   return run;
+}
+
+bool OwnProcessRun::passed() const {
+  return ended && exitCode == 0 && output.find("[  PASSED  ] 1 test") != std::string::npos;
 }
 
 void expectPictureWorkersStoppedWhenTheApplicationGoes() {

@@ -10,8 +10,11 @@ namespace ui::testing {
 struct OwnProcessRun {
   bool ended = false;  // false: still running at the time limit (it is killed)
   int exitCode = -1;   // -1 when it crashed
-  std::string output;  // stdout and stderr
+  std::string output;  // stdout and stderr, and a last line when it was killed
   std::int64_t elapsedMs = 0;
+
+  // Ended by itself with code 0, its one test passed.
+  bool passed() const;
 };
 
 // Runs this test executable again with only `testName`, a DISABLED_ test (so that it runs only
