@@ -5,6 +5,7 @@
 
 #include "encoded_images.h"
 #include "ui/pictures/picture_jobs.h"
+#include "ui/testing/held_workers.h"
 
 namespace {
 
@@ -43,30 +44,6 @@ TEST(PictureJobs, BadDataGivesANullPictureNotAHang) {
   EXPECT_TRUE(jobs.decodeAsync(garbage, 10, 10).get().isNull());
 }
 
-// The only worker of a pool held in the callback of a first job, so that the jobs queued behind
-// it wait until release().
-class HeldWorker {
- public:
-  HeldWorker(ui::PictureJobs& jobs, const Bytes& file) {
-    first = jobs.decodeAsync(file, 0, 0, [this](const ui::Picture&) {
-      holding_.set_value();
-      released_.wait();
-    });
-    holding_.get_future().wait();
-  }
-  ~HeldWorker() { release(); }
-  void release() {
-    if (!releaseSent_) release_.set_value();
-    releaseSent_ = true;
-  }
-  std::shared_future<ui::Picture> first;
-
- private:
-  std::promise<void> holding_, release_;
-  std::shared_future<void> released_ = release_.get_future().share();
-  bool releaseSent_ = false;
-};
-
 Bytes smallPng() {
   QImage image(60, 40, QImage::Format_RGB32);
   image.fill(Qt::darkGreen);
@@ -83,8 +60,8 @@ TEST(PictureJobs, CancellingDropsWorkNotYetStarted) {
   std::vector<std::shared_future<ui::Picture>> results;
   {
     ui::PictureJobs jobs(1);
-    HeldWorker held(jobs, file);
-    results.push_back(held.first);
+    ui::testing::HeldWorkers held(jobs, file);
+    results.push_back(held.holdingJobs()[0]);
     for (int i = 0; i < 5; ++i)
       results.push_back(jobs.decodeAsync(file, 0, 0, [&](const ui::Picture&) { ++called; }));
     jobs.cancelPending();
@@ -100,7 +77,7 @@ TEST(PictureJobs, CancellingDropsWorkNotYetStarted) {
 TEST(PictureJobs, CancellingOneJobDropsOnlyThatOneAndOnlyBeforeItStarts) {
   const Bytes file = smallPng();
   ui::PictureJobs jobs(1);
-  HeldWorker held(jobs, file);
+  ui::testing::HeldWorkers held(jobs, file);
   const ui::PictureJobs::Queued a = jobs.queue(file, 30, 20);
   const ui::PictureJobs::Queued b = jobs.queue(file, 30, 20);
   EXPECT_TRUE(jobs.cancel(a.id));
@@ -121,8 +98,8 @@ TEST(PictureJobs, StopDropsTheQueueFinishesTheRunningJobAndALaterJobStartsTheWor
   std::shared_future<ui::Picture> queued;
   std::shared_future<ui::Picture> running;
   {
-    HeldWorker held(jobs, file);
-    running = held.first;
+    ui::testing::HeldWorkers held(jobs, file);
+    running = held.holdingJobs()[0];
     queued = jobs.decodeAsync(file, 30, 20);
     EXPECT_EQ(starts, 1);
     std::thread stopper([&] { jobs.stop(); });

@@ -2,44 +2,13 @@
 #include <QImage>
 #include <QWidget>
 
-#include <atomic>
-#include <chrono>
-#include <future>
-#include <thread>
-
 #include "tests/ui/ui_fixture.h"
 #include "ui/design_parser.h"
 #include "ui/pictures/picture_jobs.h"
+#include "ui/testing/held_workers.h"
 #include "ui/view/widget_access.h"
 
 namespace {
-
-// Every worker of the program's pool held in a job's callback, so that the decodes the views ask
-// for stay queued where the test can count them.
-class HeldPool {
- public:
-  HeldPool() {
-    const int threads = ui::pictureJobs().threadCount();
-    for (int i = 0; i < threads; ++i) {
-      ui::pictureJobs().decodeAsync({}, 0, 0, [this](const ui::Picture&) {
-        ++holding_;
-        released_.wait();
-      });
-    }
-    while (holding_ < threads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~HeldPool() { release(); }
-  void release() {
-    if (!releaseSent_) release_.set_value();
-    releaseSent_ = true;
-  }
-
- private:
-  std::atomic<int> holding_{0};
-  std::promise<void> release_;
-  std::shared_future<void> released_ = release_.get_future().share();
-  bool releaseSent_ = false;
-};
 
 int queued() { return ui::pictureJobs().queuedCount(); }
 
@@ -66,7 +35,7 @@ class PictureRequestTest : public UiTest {
 };
 
 TEST_F(PictureRequestTest, APictureAskedForAgainDropsOnlyItsOwnQueuedDecodeAndSoDoesAClosingWindow) {
-  HeldPool held;
+  ui::testing::HeldWorkers held(ui::pictureJobs());
   const int before = queued();
   const ui::WindowId form = loadTestForm();  // one picture: "图片框_底图"
   ASSERT_EQ(queued(), before + 1);
