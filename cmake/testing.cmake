@@ -13,11 +13,12 @@ function(kelo_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  # ctest lists a test executable's cases by running it before the ENVIRONMENT property applies;
-  # starting every run through env keeps the listing headless too (no display on CI).
+  # Every run, the listing of the cases included, starts through env: headless without a display.
+  # (An ENVIRONMENT list among gtest_discover_tests' PROPERTIES would be split into pairs with the
+  # properties after it, and the labels lost.)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${KELO_TEST_ENV};${T_ENV}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${KELO_TEST_ENV};${T_ENV}" LABELS "${T_LABELS}")
+    PROPERTIES LABELS "${T_LABELS}")
 endfunction()
