@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/qt_bench_main.h"
 #include "app/process_control.h"
 #include "app/shell_state.h"
 #include "app/startup.h"
-#include "ui/application.h"
 #include "ui/dispatch.h"
 #include "ui/testing/test_services.h"
 #include "ui/view/widget_access.h"
@@ -107,15 +107,4 @@ BENCHMARK(BM_EveryPageShown)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Runs headless when no display is at hand.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  ui::initialiseApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -11,12 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/qt_bench_main.h"
 #include "app/process_control.h"
 #include "app/shell_state.h"
 #include "app/startup.h"
 #include "media/audio.h"
 #include "media/testing.h"
-#include "ui/application.h"
 #include "ui/services.h"
 #include "ui/testing/pupil.h"
 #include "ui/testing/test_services.h"
@@ -133,17 +133,4 @@ BENCHMARK(BM_HotspotMouseDownToFirstSample)->UseManualTime()->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Runs headless when no display is at hand.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  ui::initialiseApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::fflush(nullptr);
-  // Picture decoding threads must not outlive Qt's thread pool.
-  std::_Exit(0);
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

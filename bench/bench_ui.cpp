@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/application.h"
+#include "bench/qt_bench_main.h"
 #include "ui/design.h"
 #include "ui/testing/test_services.h"
 #include "ui/view/widget_access.h"
@@ -102,15 +102,4 @@ BENCHMARK(BM_BuildWindowWithoutPainting)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Runs headless when no display is at hand.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  ui::initialiseApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
