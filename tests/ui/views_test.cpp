@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/drawing/qt_font.h"
 #include "ui/surface.h"
 #include "ui/view/super_button_view.h"
 #include "ui/view/widget_access.h"
@@ -163,6 +164,32 @@ TEST(SuperButtonFaces, DisabledFacesAreGreyAndStatesDiffer) {
   EXPECT_EQ(g.red(), g.green());
   EXPECT_EQ(g.green(), g.blue());
   EXPECT_EQ(greyed.pixelColor(0, 0).alpha(), normal.pixelColor(0, 0).alpha());  // corners stay clear
+}
+
+TEST(SuperButtonCaptions, FitTheFaceOnOneLineOrTwoBalancedLines) {
+  struct Case {
+    const char* caption;
+    QSize box;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"全屏", {40, 30}, "全屏"},
+      {"句子排序", {40, 30}, "句子\n排序"},
+      {"中文翻译关", {40, 30}, "中文翻\n译关"},
+      {"中文翻译关", {100, 40}, "中文翻译关"},
+      {"Unit 1", {40, 30}, "Unit 1"},
+  };
+  QFont font = ui::qtFont(ui::FontSpec{});
+  for (const Case& c : cases) {
+    const ui::view::CaptionLayout layout = ui::view::fitCaption(QString::fromUtf8(c.caption), font, c.box);
+    EXPECT_EQ(layout.text, QString::fromUtf8(c.text)) << c.caption;
+    const QFontMetrics metrics(layout.font);
+    for (const QString& line : layout.text.split('\n')) {
+      if (line.contains(' ')) continue;  // wrapped by Qt at the blank
+      EXPECT_LE(metrics.horizontalAdvance(line), c.box.width() - 4) << c.caption;
+    }
+    EXPECT_LE(metrics.lineSpacing() * (layout.text.count('\n') + 1), c.box.height()) << c.caption;
+  }
 }
 
 }  // namespace

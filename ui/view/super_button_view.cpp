@@ -1,6 +1,8 @@
 #include "ui/view/super_button_view.h"
 
 #include <QEnterEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,6 +48,31 @@ QImage greyedFace(const QImage& face) {
     }
   }
   return grey;
+}
+
+CaptionLayout fitCaption(const QString& caption, QFont font, QSize box) {
+  // Toolbar buttons are 40 pixels wide and their captions up to five Chinese characters: one line
+  // when it fits, else two balanced lines ("句子" over "排序", never "句子排" over "序"), and
+  // only then a smaller type.
+  const int room = std::max(1, box.width() - 4);
+  if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());
+  CaptionLayout layout{font, caption};
+  if (QFontMetrics(font).horizontalAdvance(caption) <= room) return layout;
+  if (!caption.contains(' ') && !caption.contains('\n') && caption.size() > 1) {
+    const int half = static_cast<int>((caption.size() + 1) / 2);
+    layout.text = caption.left(half) + '\n' + caption.mid(half);
+  }
+  const auto widest = [&](const QFont& f) {
+    int w = 0;
+    for (const QString& line : layout.text.split('\n')) w = std::max(w, QFontMetrics(f).horizontalAdvance(line));
+    return w;
+  };
+  const int lines = static_cast<int>(layout.text.count('\n')) + 1;
+  while (layout.font.pixelSize() > 7 &&
+         (widest(layout.font) > room || QFontMetrics(layout.font).lineSpacing() * lines > box.height())) {
+    layout.font.setPixelSize(layout.font.pixelSize() - 1);
+  }
+  return layout;
 }
 
 namespace {
@@ -107,7 +134,9 @@ class SuperButtonView final : public ControlWidget<QWidget>, public PictureOwner
     if (caption_.isEmpty()) return;
     p.setPen(isEnabled() ? colour_ : QColor(150, 150, 150));
     const int shift = pressed_ || checked_ ? 1 : 0;
-    p.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    const CaptionLayout layout = fitCaption(caption_, font(), size());
+    p.setFont(layout.font);
+    p.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextWordWrap, layout.text);
   }
 
  private:
