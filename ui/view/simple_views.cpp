@@ -80,6 +80,9 @@ class LabelView final : public MouseWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), background_);
+    // A darker edge sets the caption off from a page of the same pale colour.
+    p.setPen(background_.darker(130));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setPen(colour_);
     p.drawText(rect().adjusted(2, 1, -2, -1), align_ | Qt::AlignVCenter, caption_);
   }
