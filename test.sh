@@ -14,6 +14,7 @@ scripts/build.sh build
 
 [ "${KELO_QUICK:-0}" = 1 ] && exit 0
 
+# Leak checking is off: fontconfig and Qt's platform plugins keep allocations until the process ends.
 scripts/build.sh build-asan -DKELO_SANITIZE=address -DKELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j"$jobs")
