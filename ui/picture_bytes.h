@@ -33,7 +33,8 @@ class PictureBytes {
 };
 
 // Window designs name pictures by asset name; the content module answers with built-in bytes
-// (empty = unknown). Without a source every named picture stays empty.
+// (empty = unknown). Without a source every named picture stays empty. The bytes must stay valid
+// for the whole run: they are decoded on worker threads, possibly after the window has gone.
 using PictureSource = std::function<std::span<const std::uint8_t>(std::string_view asset)>;
 void setPictureSource(PictureSource source);
 PictureBytes resolvePicture(std::string_view asset);

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QImage>
 #include <QWidget>
 
@@ -15,14 +14,8 @@ int queued() { return ui::pictureJobs().queuedCount(); }
 class PictureRequestTest : public UiTest {
  protected:
   void SetUp() override {
-    QImage red(40, 30, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QBuffer buffer(&page_);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
-    ui::setPictureSource([this](std::string_view asset) -> std::span<const std::uint8_t> {
-      if (asset != "test-page") return {};
-      return {reinterpret_cast<const std::uint8_t*>(page_.constData()), static_cast<std::size_t>(page_.size())};
+    ui::setPictureSource([](std::string_view asset) -> std::span<const std::uint8_t> {
+      return asset == "test-page" ? redTestPage() : std::span<const std::uint8_t>();
     });
     ui::registerDesign(ui::parseDesign("window PictureForm rect=0,0,300,200\n"
                                        "PicBox 图片框甲 rect=0,0,100,100 picture=test-page\n"
@@ -30,8 +23,6 @@ class PictureRequestTest : public UiTest {
                                        "test"));
   }
   void TearDown() override { ui::setPictureSource({}); }
-
-  QByteArray page_;
 };
 
 TEST_F(PictureRequestTest, APictureAskedForAgainDropsOnlyItsOwnQueuedDecodeAndSoDoesAClosingWindow) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,10 @@
 #include "ui/testing/pupil.h"
 #include "ui/testing/test_services.h"
 #include "ui/windows.h"
+
+// A 40 × 30 red PNG that lives for the whole run, as built-in pictures do: a decode still running
+// on a worker thread after a test has ended must not read freed bytes.
+std::span<const std::uint8_t> redTestPage();
 
 // The doubles, a pupil, and a log the handlers write into.
 class UiTest : public ::testing::Test {

@@ -1,6 +1,5 @@
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -16,14 +15,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> encoded(const QImage& image) {
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return std::vector<std::uint8_t>(data.begin(), data.end());
-}
-
 QWidget* widget(ui::ControlRef ref) { return ui::view::widgetOf(ui::control(ref)); }
 
 QImage shot(ui::ControlRef ref) { return widget(ref)->grab().toImage(); }
@@ -31,16 +22,11 @@ QImage shot(ui::ControlRef ref) { return widget(ref)->grab().toImage(); }
 class ViewTest : public UiTest {
  protected:
   void SetUp() override {
-    QImage red(40, 30, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    page_ = encoded(red);
-    ui::setPictureSource([this](std::string_view asset) -> std::span<const std::uint8_t> {
-      return asset == "test-page" ? std::span<const std::uint8_t>(page_) : std::span<const std::uint8_t>();
+    ui::setPictureSource([](std::string_view asset) -> std::span<const std::uint8_t> {
+      return asset == "test-page" ? redTestPage() : std::span<const std::uint8_t>();
     });
   }
   void TearDown() override { ui::setPictureSource({}); }
-
-  std::vector<std::uint8_t> page_;
 };
 
 // Black text, not the red picture.
@@ -111,7 +97,7 @@ TEST_F(ViewTest, ACartoonBoxCreatesObjectsFromItsTemplate) {
   loadTestForm();
   const ui::ControlRef box = named("动画框");
   const ui::ControlRef flower = named("动画物体_鲜花1");
-  ui::control(flower).setPicture(ui::PictureBytes::copyOf(page_));
+  ui::control(flower).setPicture(ui::PictureBytes::copyOf(redTestPage()));
   const int id = ui::createObject(box, flower, 10, 10);
   EXPECT_GT(id, 0);
   EXPECT_EQ(ui::copyObject(box, id + 100, 0, 0), -1);
