@@ -164,18 +164,22 @@ void nextTarget(Mode mode) {
 
     exercise.current = ui::randomBetween(1, exercise.targets.size());
     const std::string target = exercise.targets[exercise.current];
-    if (mode == Mode::Find) showPrompt(target);
+    // A placeholder is never asked. It is skipped before the prompt shows it, so a "$" never
+    // flashes up, nor stays up when only placeholders were left.
+    if (target == "$") {
+      removeCurrentTarget(exercise);
+      continue;
+    }
     const content::Seq<std::string>& chinese = pageViewer().arrays.pageChinese;
     for (int j = 1; j <= chinese.size(); ++j) {
       if (chinese[j] == target) exercise.candidates.append(j);
     }
-
-    const bool placeholder = mode == Mode::Find ? captionLabel().caption() == "$" : target == "$";
-    if (!placeholder) {
-      if (mode == Mode::Practice) ui::playClip(exercise.targetClips[exercise.current]);
-      return;
+    if (mode == Mode::Find) {
+      showPrompt(target);
+    } else {
+      ui::playClip(exercise.targetClips[exercise.current]);
     }
-    removeCurrentTarget(exercise);
+    return;
   }
 }
 
