@@ -93,18 +93,6 @@ TEST_F(UiTest, DelayAdvancesTheManualClock) {
   EXPECT_EQ(services.clock().delays, (std::vector<std::int64_t>{1500}));
 }
 
-TEST(SteadyClock, DelaySleepsWithoutRunningTimers) {
-  auto clock = ui::makeSteadyClock();
-  bool fired = false;
-  QTimer::singleShot(0, [&] { fired = true; });
-  const auto start = clock->nowMs();
-  clock->delay(30);
-  EXPECT_GE(clock->nowMs() - start, 30);
-  EXPECT_FALSE(fired);  // the tick waits until the handler returns to the event loop
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(fired);
-}
-
 TEST_F(UiTest, RealTimersTickInTheEventLoopAndStopWithTheirWindow) {
   auto manual = std::move(ui::services().timers);
   ui::services().timers = ui::makeQtTimers();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/services.h"
+#include "ui/services/wait_hold.h"
 #include "ui/view_bridge.h"
 #include "ui/window_registry.h"
 
@@ -68,7 +69,8 @@ class QtTimers final : public Timers {
     if (it == timers_.end()) {
       auto* t = new QTimer;
       t->setTimerType(Qt::PreciseTimer);
-      QObject::connect(t, &QTimer::timeout, [timer, instance] { deliverTick(timer, instance); });
+      // A tick during a delay waits for its end, as the pupil's input does.
+      QObject::connect(t, &QTimer::timeout, [timer, instance] { wait_hold::tick(timer, instance); });
       it = timers_.emplace(key, t).first;
     }
     it->second->start(intervalMs);

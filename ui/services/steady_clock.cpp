@@ -2,9 +2,11 @@
 #include <thread>
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "ui/services.h"
+#include "ui/services/wait_hold.h"
 
 namespace ui {
 namespace {
@@ -16,14 +18,30 @@ class SteadyClock final : public Clock {
     return duration_cast<milliseconds>(steady_clock::now() - start_).count();
   }
 
+  // The handler waits, but the program does not freeze: a window that stops painting for seconds
+  // looks dead, and a desktop offers to kill a program that stops answering it. So the event loop
+  // runs on for painting and the desktop, while the pupil's input and the program's timers are
+  // held back and handled, in order, once the handler has returned.
   void delay(std::int64_t ms) override {
-    // Show what the handler has changed so far (a praise text, a mark) before the thread sleeps;
-    // input and timers are not processed and wait until the handler returns.
-    if (QCoreApplication::instance() != nullptr) {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    if (QCoreApplication::instance() == nullptr) {
+      if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      return;
     }
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    wait_hold::Scope hold;
+    const std::int64_t until = nowMs() + (ms > 0 ? ms : 0);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // What the handler changed so far is painted first, even for a wait of 0.
+    QCoreApplication::processEvents();
+    // QCoreApplication::exit() ends every loop at once; the program is going then, and the wait
+    // need not be kept.
+    for (std::int64_t left = until - nowMs(); left > 0; left = until - nowMs()) {
+      timer.start(static_cast<int>(left));
+      if (loop.exec() != 0) break;
+    }
   }
 
  private:
