@@ -7,6 +7,7 @@
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
+#include "vocab/answer_checking.h"
 
 namespace app {
 
@@ -15,6 +16,8 @@ void initialiseProgram() {
   registerShellHandlers();
   // The page viewer's start step must be the first window-start step.
   reader::installPageViewer();
+  // The answer checking's page-change steps must come before the hotspot exercises'.
+  vocab::installAnswerChecking();
   registerTranslationSwitch();
 }
 
