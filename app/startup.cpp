@@ -8,6 +8,7 @@
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
 #include "vocab/answer_checking.h"
+#include "vocab/word_trainer.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void initialiseProgram() {
   // The answer checking's page-change steps must come before the hotspot exercises'.
   vocab::installAnswerChecking();
   registerTranslationSwitch();
+  vocab::installWordTrainer();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }
