@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks for scripts/answer_checking.sh and scripts/word_trainer.sh, standard library only.
+"""Picture checks for scripts/answer_checking.sh and scripts/word_trainer.sh, standard library only.
 
   mark <seen.rgb> <expected.rgb> <other.rgb>
       raw RGB crops of the same size: the screen where a mark should be, the mark picture that
@@ -7,6 +7,8 @@
       clearly nearer to it than to the other
   changed <before.rgb> <after.rgb>
       the same place before and after: enough of it must have changed (a mark or a text appeared)
+  same <before.rgb> <after.rgb>
+      the same place before and after: it must look the same (a page shown again as it was)
 """
 import sys
 
@@ -40,10 +42,19 @@ def check_changed(before, after):
         sys.exit("nothing appeared")
 
 
+def check_same(before, after):
+    d = distance(before, after)
+    print(f"same: {d:.2f} apart")
+    if d > 2:
+        sys.exit("the place does not look as it did")
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["mark"] and len(sys.argv) == 5:
         check_mark(*sys.argv[2:5])
     elif sys.argv[1:2] == ["changed"] and len(sys.argv) == 4:
         check_changed(*sys.argv[2:4])
+    elif sys.argv[1:2] == ["same"] and len(sys.argv) == 4:
+        check_same(*sys.argv[2:4])
     else:
         sys.exit(__doc__)

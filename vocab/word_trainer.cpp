@@ -67,6 +67,9 @@ void endPass(WordTrainer& trainer) {
   setEnabled(kStart, true);
   trainerControl(kWrongBox).setVisible(true);
   trainerControl(kAnswerBox).setVisible(false);
+  // The meaning label lies where the list now opens and is drawn over it; with no word asked any
+  // more it has nothing to say.
+  trainerControl(kMeaning).setCaption("");
   enableWordButtons(false);
   trainerControl(kStatus).setCaption(trainerStatus(
       selectedUnitText(), trainer.chineseCount, static_cast<int>(trainer.wrongList.size()), true));

@@ -206,6 +206,8 @@ TEST_F(WordTrainerTest, SkippingAllOfUnit3ListsEveryWordAtTheEnd) {
   EXPECT_FALSE(enabled("超级按钮b_再听一遍"));
   // A skip leaves the mark alone.
   EXPECT_EQ(mark().caption(), "");
+  // The last meaning would stand over the list.
+  EXPECT_EQ(meaning().caption(), "");
 }
 
 TEST_F(WordTrainerTest, RightAnswersToTheEndGiveAnEmptyListAndTheMessageOnce) {
