@@ -4,6 +4,7 @@
 #include "app/shell_names.h"
 #include "app/translation_switch.h"
 #include "content/assets.h"
+#include "reader/hotspot_exercise.h"
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
@@ -20,6 +21,8 @@ void initialiseProgram() {
   // The answer checking's page-change steps must come before the hotspot exercises'.
   vocab::installAnswerChecking();
   registerTranslationSwitch();
+  // Last of the page-change steps: the answer checking's (hiding its marks) go before these.
+  reader::installHotspotExercises();
   vocab::installWordTrainer();
 }
 

@@ -35,6 +35,8 @@ class Seq {
 
   void append(T item) { items_.push_back(std::move(item)); }
   void clear() { items_.clear(); }
+  // Removes entry `index`; the entries after it move down by one.
+  void removeAt(long long index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(checked(index))); }
   // Replaces the whole content; the name stays.
   void replace(Seq other) { items_ = std::move(other.items_); }
 
