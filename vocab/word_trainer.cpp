@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "content/catalogue.h"
+#include "reader/hotspot_exercise.h"
 #include "reader/main_window_controls.h"
 #include "reader/main_window_names.h"
 #include "reader/page_viewer_state.h"
@@ -112,7 +113,9 @@ std::string wrongListText(const std::vector<std::string>& entries) {
 
 void openTrainer() {
   ui::stopAllClips();
-  // Nothing of the book may stay over the trainer page: the marks lie on the window itself.
+  // Nothing of the book may go on over the trainer page: an exercise would still wait for a
+  // click, and the marks lie on the window itself.
+  reader::endExercise();
   hideMarks();
   reader::pageViewer().arrays.emptyPage();
   trainerControl(reader::names::kPageTab).setCurrentPage(content::trainerPage);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/word_lists.h"
+#include "reader/hotspot_exercise_state.h"
 #include "vocab/word_trainer.h"
 #include "vocab/word_trainer_state.h"
 #include "vocab_fixture.h"
@@ -123,6 +124,27 @@ TEST_F(WordTrainerTest, OpeningShowsTheTrainerPageAndReturningTheBookPageAsItWas
   EXPECT_EQ(mainControl("编辑框20_1").content(), "3");
   pupil_.mouseDown(hotspot("透明标签页20_2"));
   EXPECT_EQ(caption().caption(), chineseOf(9, 2));
+}
+
+TEST_F(WordTrainerTest, OpeningEndsARunningExercise) {
+  clickMain("超级按钮_下一页");
+  clickMain("超级按钮_找一找");
+  const auto catchers = ui::listControls(mainWindow(), "透明标签练一练是否错误");
+  const auto anyEnabled = [&] {
+    return std::any_of(catchers.begin(), catchers.end(), [](ui::ControlRef c) { return !ui::control(c).disabled(); });
+  };
+  ASSERT_TRUE(anyEnabled());
+
+  openTrainer();
+  EXPECT_FALSE(anyEnabled());
+  EXPECT_TRUE(reader::hotspotExercise().labelLeft.empty());
+
+  // Back on the book the hotspots read aloud again instead of judging a find.
+  clickMain("超级按钮b_退出背单词");
+  ASSERT_EQ(pageTab().currentPage(), 1);
+  pupil_.mouseDown(hotspot("透明标签页四_2"));
+  EXPECT_TRUE(plays().back().isClip(viewer().arrays.pageClips[2]));
+  EXPECT_EQ(caption().caption(), chineseOf(1, 2));
 }
 
 TEST_F(WordTrainerTest, StartingUnit1InTextbookOrderPresentsClassroom) {
