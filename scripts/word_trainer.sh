@@ -44,7 +44,7 @@ cp "$work/mixed.f32" "$work/first_word.f32"
 
 # The mark label "透明标签_对错判断" at (534, 200), 44 × 40.
 import -window root -crop 44x40+538+200 +repage -depth 8 "rgb:$work/mark_before.rgb"
-click 356 221  # the answer box at (196, 197), 312 × 48
+# Start gave the answer box the keyboard focus: the pupil just types.
 xdotool type --delay 80 classroom
 xdotool key Return
 sleep 1
