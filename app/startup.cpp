@@ -8,6 +8,8 @@
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
+#include "vocab/answer_checking.h"
+#include "vocab/word_trainer.h"
 
 namespace app {
 
@@ -16,9 +18,12 @@ void initialiseProgram() {
   registerShellHandlers();
   // The page viewer's start step must be the first window-start step.
   reader::installPageViewer();
+  // The answer checking's page-change steps must come before the hotspot exercises'.
+  vocab::installAnswerChecking();
   registerTranslationSwitch();
   // Last of the page-change steps: the answer checking's (hiding its marks) go before these.
   reader::installHotspotExercises();
+  vocab::installWordTrainer();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }
