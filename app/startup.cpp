@@ -4,6 +4,8 @@
 #include "app/shell_names.h"
 #include "app/translation_switch.h"
 #include "content/assets.h"
+#include "games/fill_in/fill_in_game.h"
+#include "games/ordering/ordering_game.h"
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
@@ -16,6 +18,8 @@ void initialiseProgram() {
   // The page viewer's start step must be the first window-start step.
   reader::installPageViewer();
   registerTranslationSwitch();
+  games::ordering::registerOrderingGame();
+  games::fill_in::registerFillInGame();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }
