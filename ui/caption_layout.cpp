@@ -4,7 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
@@ -12,10 +16,17 @@
 #include "ui/control.h"
 #include "ui/drawing/qt_font.h"
 #include "ui/fatal.h"
+#include "ui/view/widget_access.h"
 #include "ui/windows.h"
 
 namespace ui {
 namespace {
+
+void requireKind(const Control& c, Kind kind, std::string_view operation) {
+  if (c.kind() != kind) {
+    fatal("组件“" + c.name() + "”(" + std::string(kindName(c.kind())) + ")不能" + std::string(operation));
+  }
+}
 
 int utf16Index(const std::string& text, std::size_t utf8Offset) {
   return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(utf8Offset, text.size()))).size());
@@ -25,9 +36,7 @@ int utf16Index(const std::string& text, std::size_t utf8Offset) {
 
 TextBox captionTextBox(ControlRef ref, std::size_t begin, std::size_t end) {
   const Control& label = control(ref);
-  if (label.kind() != Kind::TransLabel) {
-    fatal("组件“" + label.name() + "”(" + std::string(kindName(label.kind())) + ")不能量取标题的位置");
-  }
+  requireKind(label, Kind::TransLabel, "量取标题的位置");
   const std::string& caption = label.caption();
   const QString text = QString::fromStdString(caption);
   const int from = utf16Index(caption, begin);
@@ -69,6 +78,30 @@ TextBox captionTextBox(ControlRef ref, std::size_t begin, std::size_t end) {
             static_cast<int>(std::ceil(line.height()))};
   }
   return {};
+}
+
+TextInsets editTextInsets(ControlRef ref) {
+  const Control& box = control(ref);
+  requireKind(box, Kind::EditBox, "量取文字的边距");
+  auto* edit = qobject_cast<QLineEdit*>(view::widgetOf(box));
+  if (edit == nullptr) return {};
+  // QLineEdit lays its text out inside the style's contents rectangle, less its text margins and
+  // a fixed margin of 2 pixels, shifted by the font's largest left overhang; it scrolls once the
+  // text plus 1 pixel and the largest right overhang no longer fits.
+  constexpr int kLineEditMargin = 2;
+  QStyleOptionFrame panel;
+  panel.initFrom(edit);
+  panel.rect = edit->rect();
+  panel.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit) : 0;
+  panel.midLineWidth = 0;
+  panel.state |= QStyle::State_Sunken;
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit);
+  const QMargins margins = edit->textMargins();
+  const QFontMetrics metrics(edit->font());
+  TextInsets insets;
+  insets.left = contents.left() + margins.left() + kLineEditMargin;
+  insets.right = (edit->width() - 1 - contents.right()) + margins.right() + kLineEditMargin + 1;
+  return insets;
 }
 
 }  // namespace ui

@@ -94,14 +94,21 @@ void newQuestion() {
   ui::Control& label = ui::control(sentenceLabel);
   label.setCaption(sentence);
   // The box covers this very word where the label paints it, measured in the label's own font:
-  // the type is proportional, and an earlier word may hold the same letters.
+  // the type is proportional, and an earlier word may hold the same letters. It reaches into the
+  // blanks around the word by its own frame and margins, so the word typed into it stands where
+  // the hidden one stood and fits without scrolling, and it is as tall as the line, descenders
+  // included.
   const ui::TextBox word = ui::captionTextBox(sentenceLabel, blank.begin, blank.end);
-  box.setGeometry(label.left() + word.left, label.top() + word.top, word.width, box.height());
+  const ui::TextInsets insets = ui::editTextInsets(ui::controlNamed(gameWindow(), kAnswerBox));
+  box.setGeometry(label.left() + word.left - insets.left, label.top() + word.top,
+                  word.width + insets.left + insets.right, word.height);
 
   ui::Control& hint = part(kHint);
   hint.setVisible(s.blankHintOn);
   hint.setCaption(s.blankChinese[s.blankIndex]);
   part(kAnswerHint).setCaption(s.blankWord);
+  // The pupil types at once, without first clicking into the box.
+  ui::setFocus(ui::controlNamed(gameWindow(), kAnswerBox));
 }
 
 void checkAnswer() {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,18 +119,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, FillInAnswerTest,
                                            Typed{"a trailing blank", "schoolbag ", true, false},
                                            Typed{"nothing", "", false, false}));
 
-// Ink columns of the label as it is painted (dark text on the pale ground the grab gives it),
-// grouped into words wherever at least 7 columns stay blank (a blank is wider than any gap
-// inside a word): [first, last] of each group, in the label's pixels.
+// Ink columns of a control as it is painted (dark or red text on the pale ground the grab gives
+// it), in rows top … top + height − 1 and columns inset … width − inset − 1, grouped into words
+// wherever at least 7 columns stay blank (a blank is wider than any gap inside a word):
+// [first, last] of each group, in the control's pixels.
 using Ink = std::vector<std::pair<int, int>>;
-Ink inkedWords(const ui::Control& label) {
-  QWidget* widget = ui::view::widgetOf(label);
-  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+Ink inkedWords(const ui::Control& c, int top, int height, int inset = 0) {
+  const QImage image = ui::view::widgetOf(c)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
   Ink words;
   int blank = 1000;
-  for (int x = 0; x < image.width(); ++x) {
+  for (int x = inset; x < image.width() - inset; ++x) {
     bool ink = false;
-    for (int y = 0; y < image.height() && !ink; ++y) ink = qGray(image.pixel(x, y)) < 160;
+    for (int y = std::max(top, inset); y < std::min(top + height, image.height() - inset) && !ink; ++y) {
+      ink = qGray(image.pixel(x, y)) < 160;
+    }
     if (!ink) {
       ++blank;
       continue;
@@ -165,34 +168,49 @@ struct Cover {
   const char* what;
   std::string sentence;
   int wordNumber;
+  // Where the word lies on a sentence that wraps: its number among the words of its line, and
+  // how many words that line holds (0: the sentence is one line).
+  int numberOnLine = 0;
+  int wordsOnLine = 0;
 };
 
 void PrintTo(const Cover& c, std::ostream* out) { *out << c.what; }
 
 class FillInCoverTest : public FillInTest, public ::testing::WithParamInterface<Cover> {
  protected:
+  // The words painted on the line of the box.
   Ink openOn(const Cover& c) {
     usePageText({c.sentence});
     nextDraws({0, c.wordNumber - 1});
     open();
     EXPECT_EQ(sentence().caption(), c.sentence);
-    Ink words = inkedWords(sentence());
-    EXPECT_EQ(words.size(), content::text::split(c.sentence, " ").size())
-        << "the painted words could not be told apart:" << inkText(words);
+    const ui::Control& box = ui::control(answerBox());
+    Ink words = inkedWords(sentence(), box.top() - sentence().top(), box.height());
+    const std::size_t expected =
+        c.wordsOnLine > 0 ? static_cast<std::size_t>(c.wordsOnLine) : content::text::split(c.sentence, " ").size();
+    EXPECT_EQ(words.size(), expected) << "the painted words could not be told apart:" << inkText(words);
     return words;
   }
 };
 
-// The hidden words have no final mark here, so the box must hide every column of their ink.
+// The hidden words have no final mark here, so the box must hide every column of their ink; the
+// same word typed into the box shows whole, as wide as it was painted.
 TEST_P(FillInCoverTest, TheBoxHidesTheWordAsItIsPaintedAndNothingElse) {
   const Cover& c = GetParam();
   const Ink words = openOn(c);
   ASSERT_FALSE(HasFailure());
   const ui::Control& box = ui::control(answerBox());
   const int left = box.left() - sentence().left();
-  EXPECT_EQ(coverFault(left, left + box.width(), words, c.wordNumber), "")
+  const int n = c.numberOnLine > 0 ? c.numberOnLine : c.wordNumber;
+  EXPECT_EQ(coverFault(left, left + box.width(), words, n), "")
       << "box " << left << "+" << box.width() << ", ink" << inkText(words);
-  EXPECT_EQ(box.top(), sentence().top());
+  EXPECT_EQ(box.top() > sentence().top(), c.wordsOnLine > 0) << "the box is not on the word's line";
+
+  pupil_.type(answerBox(), fillInState().blankWord);
+  const Ink typed = inkedWords(box, 0, box.height(), 2);
+  ASSERT_EQ(typed.size(), 1u) << inkText(typed);
+  const auto painted = words[static_cast<std::size_t>(n - 1)];
+  EXPECT_NEAR(typed[0].second - typed[0].first, painted.second - painted.first, 2) << "the typed word is cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Cover{"a long word late in the sentence", "Where's my schoolbag", 3},
                       Cover{"a word found earlier inside another word", "This is his bag.", 2},
                       Cover{"wide capitals", "WOW! MOM WANTS MILK", 3},
-                      Cover{"narrow letters", "I fill it in till nil", 5}));
+                      Cover{"narrow letters", "I fill it in till nil", 5},
+                      Cover{"a word on the second line", "Hey, Zhang Peng. We have a new classroom today", 8, 1,
+                            2}));
 
 TEST_F(FillInCoverTest, TheFixedFactorsWouldMissTheWord) {
   const Ink words = openOn({"", "Where's my schoolbag", 3});
