@@ -5,6 +5,8 @@
 #include "app/translation_switch.h"
 #include "content/assets.h"
 #include "reader/hotspot_exercise.h"
+#include "games/fill_in/fill_in_game.h"
+#include "games/ordering/ordering_game.h"
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
@@ -24,6 +26,8 @@ void initialiseProgram() {
   // Last of the page-change steps: the answer checking's (hiding its marks) go before these.
   reader::installHotspotExercises();
   vocab::installWordTrainer();
+  games::ordering::registerOrderingGame();
+  games::fill_in::registerFillInGame();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }

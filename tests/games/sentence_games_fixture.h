@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/shell_fixture.h"
+#include "content/catalogue.h"
+#include "content/media_roles.h"
+#include "reader/page_viewer_state.h"
+#include "ui/testing/test_services.h"
+
+// The program started as main() starts it, on the test doubles, with the main window open on the
+// first spread; the sentence games are opened from its toolbar as the pupil opens them.
+namespace games::testing {
+
+class SentenceGameTest : public app::testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    clickStart();
+    ASSERT_TRUE(ui::isLoaded(mainWindow()));
+  }
+
+  // Puts fixture texts on the page shown, as if the page held them, with one distinct clip per
+  // line (clipCount < 0: as many as lines).
+  void usePageText(std::vector<std::string> english, std::vector<std::string> chinese = {}, int clipCount = -1) {
+    if (chinese.empty()) chinese.assign(english.size(), "中文");
+    content::PageArrays& page = reader::pageViewer().arrays;
+    page.pageEnglish.replace(content::Seq<std::string>(std::move(english)));
+    page.pageChinese.replace(content::Seq<std::string>(std::move(chinese)));
+    const int clips = clipCount < 0 ? page.pageEnglish.size() : clipCount;
+    std::vector<media::Clip> list;
+    for (int i = 0; i < clips; ++i) list.push_back(fixtureClip(i + 1));
+    page.gameClips.replace(content::Seq<media::Clip>(std::move(list)));
+  }
+  static media::Clip fixtureClip(int n) {
+    static const std::array<std::uint8_t, 64> bytes{};
+    return media::Clip(bytes.data() + n, 1);
+  }
+
+  media::Clip gameClip(int n) { return reader::pageViewer().arrays.gameClips[n]; }
+  static bool inSet(const ui::testing::AudioCall& call, content::ClipSet set) {
+    for (content::ClipRole role : content::clipSet(set)) {
+      if (call.isClip(content::catalogue().clip(role))) return true;
+    }
+    return false;
+  }
+
+  std::vector<ui::testing::AudioCall>& audioCalls() { return services_.audio().calls; }
+  std::vector<ui::testing::AudioCall> plays() { return services_.audio().plays(); }
+  // Raw values for the next draws: between(a, b) = a + |r| mod (b − a + 1).
+  void nextDraws(std::vector<std::int32_t> raw) { services_.random().queue(std::move(raw)); }
+};
+
+}  // namespace games::testing
