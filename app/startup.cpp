@@ -4,6 +4,7 @@
 #include "app/shell_names.h"
 #include "app/translation_switch.h"
 #include "content/assets.h"
+#include "games/letters/letter_game.h"
 #include "games/summary/summaries.h"
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
@@ -18,6 +19,7 @@ void initialiseProgram() {
   reader::installPageViewer();
   registerTranslationSwitch();
   games::summary::registerHandlers();
+  games::letters::registerHandlers();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }
