@@ -4,6 +4,7 @@
 #include "app/shell_names.h"
 #include "app/translation_switch.h"
 #include "content/assets.h"
+#include "games/challenge/challenge_game.h"
 #include "games/letters/letter_game.h"
 #include "games/summary/summaries.h"
 #include "reader/page_viewer.h"
@@ -20,6 +21,7 @@ void initialiseProgram() {
   registerTranslationSwitch();
   games::summary::registerHandlers();
   games::letters::registerHandlers();
+  games::challenge::registerHandlers();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }
