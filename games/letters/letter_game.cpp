@@ -120,7 +120,6 @@ void loadUnit() {
   // A pass counts its own mistakes only, not those of a pass given up before.
   summary::mistakeList().clear();
   s.phase = LetterPhase::Asking;
-  resultLine().setCaption("");
   nextWord();
 }
 
@@ -128,6 +127,8 @@ void onLetterCreated() { loadUnit(); }
 
 void letterChooseUnit() {
   ui::stopAllClips();
+  // Letters spelled for the word given up would stand before the new word's first letter.
+  resultLine().setCaption("");
   loadUnit();
 }
 

@@ -190,8 +190,12 @@ TEST_F(LetterGameTest, MathsBookNeedsItsBlankTileInItsPlace) {
   EXPECT_TRUE(mistakes().empty());  // a new pass starts with no mistakes
 }
 
-TEST_F(LetterGameTest, AnswerButtonShowsTheWord) {
+TEST_F(LetterGameTest, TheHintShowsUntilTheFirstClickAndTheAnswerButtonShowsTheWord) {
+  EXPECT_EQ(result(), "点击上面的字母看我有什么变化哦");
+  clickLetter(ui::control(tile(1)).caption());
+  EXPECT_EQ(result(), ui::control(tile(1)).caption());
   chooseUnit(2, 13);
+  EXPECT_EQ(result(), "");
   press("超级按钮_答案");
   EXPECT_EQ(result(), "cute");
 }
