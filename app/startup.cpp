@@ -7,6 +7,9 @@
 #include "reader/hotspot_exercise.h"
 #include "games/fill_in/fill_in_game.h"
 #include "games/ordering/ordering_game.h"
+#include "games/challenge/challenge_game.h"
+#include "games/letters/letter_game.h"
+#include "games/summary/summaries.h"
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
@@ -28,6 +31,9 @@ void initialiseProgram() {
   vocab::installWordTrainer();
   games::ordering::registerOrderingGame();
   games::fill_in::registerFillInGame();
+  games::summary::registerHandlers();
+  games::letters::registerHandlers();
+  games::challenge::registerHandlers();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }

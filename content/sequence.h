@@ -34,6 +34,8 @@ class Seq {
   const T& operator[](long long index) const { return items_[checked(index)]; }
 
   void append(T item) { items_.push_back(std::move(item)); }
+  // Takes out one entry; the later ones move up by one.
+  void remove(long long index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(checked(index))); }
   void clear() { items_.clear(); }
   // Removes entry `index`; the entries after it move down by one.
   void removeAt(long long index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(checked(index))); }

@@ -47,5 +47,17 @@ TEST(Seq, AppendsClearsAndIsReplacedAsAWhole) {
   EXPECT_FATAL(numbers[1], "pageClips");
 }
 
+TEST(Seq, RemovesOneEntryAndChecksItsIndex) {
+  Seq<std::string> words{"a", "b", "c"};
+  words.named("letterEnglish");
+  words.remove(2);
+  EXPECT_EQ(words.items(), (std::vector<std::string>{"a", "c"}));
+  words.remove(2);
+  EXPECT_EQ(words.items(), (std::vector<std::string>{"a"}));
+  EXPECT_FATAL(words.remove(2), "letterEnglish: index 2");
+  EXPECT_FATAL(words.remove(0), "index 0");
+  EXPECT_EQ(words.size(), 1);
+}
+
 }  // namespace
 }  // namespace content

@@ -42,8 +42,13 @@ QWidget* makeView(const Control& c, QWidget* parent) {
   switch (c.kind()) {
     case Kind::TransLabel: return makeTransLabel(c, parent);
     case Kind::SuperBtn: return makeSuperButton(c, parent);
-    case Kind::PicBox:
-    case Kind::CartoonObject: return makePicBox(c, parent);
+    case Kind::PicBox: return makePicBox(c, parent);
+    case Kind::CartoonObject: {
+      // A sprite of its animation box: a press on it is a press on the box's board.
+      QWidget* sprite = makePicBox(c, parent);
+      sprite->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return sprite;
+    }
     case Kind::EditBox: return makeEditBox(c, parent);
     case Kind::CheckBox: return makeCheckBox(c, parent);
     case Kind::ComboBox: return makeComboBox(c, parent);
