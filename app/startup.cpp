@@ -4,6 +4,7 @@
 #include "app/shell_names.h"
 #include "app/translation_switch.h"
 #include "content/assets.h"
+#include "games/matching/matching_game.h"
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
@@ -16,6 +17,7 @@ void initialiseProgram() {
   // The page viewer's start step must be the first window-start step.
   reader::installPageViewer();
   registerTranslationSwitch();
+  games::matching::installMatchingGame();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }
