@@ -20,7 +20,7 @@ void drawCard(const MatchingState& state, int cell, const std::string& text) {
   const CellRect r = cellRect(cell);
   const ui::Picture& face = isEnglishCard(text) ? state.englishCard : state.chineseCard;
   ui::drawPicture(state.board, face, r.left, r.top, r.width, r.height);
-  const int width = ui::textWidth(state.board, text);
+  const auto width = [&](std::string_view t) { return ui::textWidth(state.board, t); };
   for (const CardLine& line : cardLines(text, width)) {
     // Written to whole pixels, as the board draws: the offset is cut toward zero with the left.
     ui::writeAt(state.board, static_cast<int>(r.left + line.left), r.top + line.top, line.text);

@@ -37,9 +37,12 @@ int rowsForWidth(int width) {
   return kMostLines;
 }
 
-// Tops of the lines, from the cell's top: one or two lines sit in the card's middle, three or
-// four start higher.
-int rowTop(int rows, int row) { return (rows <= 2 ? 30 : 10) + 20 * row; }
+// Tops of the lines, from the cell's top.
+int rowTop(int rows, int row) {
+  if (rows <= 2) return 30 + 20 * row;
+  if (rows == 3) return 10 + 20 * row;
+  return 1 + 17 * row;
+}
 
 }  // namespace
 
@@ -110,10 +113,10 @@ bool isEnglishCard(std::string_view text) {
   return !text.empty() && static_cast<unsigned char>(text.front()) < 0x80;
 }
 
-std::vector<CardLine> cardLines(std::string_view text, int width) {
-  const double left = (kCellWidth - width) / 2.0;
+std::vector<CardLine> cardLines(std::string_view text, const Measure& width) {
+  const int whole = width(text);
   std::vector<std::string> pieces;
-  if (rowsForWidth(width) == 1) {
+  if (rowsForWidth(whole) == 1) {
     if (!text.empty()) pieces.emplace_back(text);
   } else {
     for (std::string_view rest = text; !rest.empty();) {
@@ -123,7 +126,13 @@ std::vector<CardLine> cardLines(std::string_view text, int width) {
       pieces.push_back(std::move(piece));
     }
   }
-  const int rows = std::max(rowsForWidth(width), static_cast<int>(pieces.size()));
+  const int rows = std::max(rowsForWidth(whole), static_cast<int>(pieces.size()));
+  int shownWidth = whole;
+  if (rows > 2) {
+    shownWidth = 0;
+    for (const std::string& piece : pieces) shownWidth = std::max(shownWidth, width(piece));
+  }
+  const double left = (kCellWidth - shownWidth) / 2.0;
   std::vector<CardLine> lines;
   for (int i = 0; i < static_cast<int>(pieces.size()); ++i) lines.push_back({pieces[i], left, rowTop(rows, i)});
   return lines;

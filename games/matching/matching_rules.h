@@ -81,10 +81,16 @@ struct CardLine {
   bool operator==(const CardLine&) const = default;
 };
 
-// A card's text in lines of at most 8 bytes, by its pixel width: up to 58 pixels one line (the
-// whole text), up to 116 two, up to 172 three, wider four. Lines end before a character that
-// would not fit whole, so a text mixing letters and Chinese may need a line more than its width
-// says; what is left after the fourth line goes on the fourth.
-std::vector<CardLine> cardLines(std::string_view text, int width);
+// Width in pixels of a text in the board's font.
+using Measure = std::function<int(std::string_view text)>;
+
+// A card's text in lines of at most 8 bytes, by the pixel width of the whole text: up to 58
+// pixels one line (the whole text), up to 116 two, up to 172 three, wider four. Lines end before
+// a character that would not fit whole, so a text mixing letters and Chinese may need a line more
+// than its width says; what is left after the fourth line goes on the fourth.
+// One or two lines, 30 and 50 pixels down, start where the whole text would start centred. Three
+// or four lines are centred by their widest line and stay on the 69-pixel card (10, 30, 50; or
+// 1, 18, 35, 52 down): centred by the whole text they would start far left of their card.
+std::vector<CardLine> cardLines(std::string_view text, const Measure& width);
 
 }  // namespace games::matching

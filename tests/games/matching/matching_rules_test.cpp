@@ -226,19 +226,24 @@ TEST(CardFaces, EnglishCardsStartWithAnAsciiByte) {
 
 // --- a card's text in lines -------------------------------------------------------------------
 
+constexpr int kSevenPerByte = -1;
+
 struct LinesCase {
   const char* what;
   std::string text;
-  int width;
+  int width;  // of the whole text; lines are 7 pixels a byte (kSevenPerByte: so is the text)
   std::vector<CardLine> expected;
 };
 void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.what; }
 
 class CardLinesTest : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(CardLinesTest, CutsEveryEightBytesAndCentresTheWholeText) {
+TEST_P(CardLinesTest, CutsEveryEightBytesAndCentresTheText) {
   const LinesCase& c = GetParam();
-  const std::vector<CardLine> got = cardLines(c.text, c.width);
+  const auto width = [&](std::string_view t) {
+    return t == c.text && c.width != kSevenPerByte ? c.width : 7 * content::text::length(t);
+  };
+  const std::vector<CardLine> got = cardLines(c.text, width);
   ASSERT_EQ(got.size(), c.expected.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].text, c.expected[i].text) << "line " << i + 1;
@@ -262,20 +267,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"teacher'", -10.5, 30}, {"s desk", -10.5, 50}}},
         LinesCase{"116 pixels is still two lines", "一二三四五六七八", 116,
                   {{"一二三四", -18.5, 30}, {"五六七八", -18.5, 50}}},
-        LinesCase{"117 pixels: three lines from 10 down", "一二三四五六七八九", 117,
-                  {{"一二三四", -19, 10}, {"五六七八", -19, 30}, {"九", -19, 50}}},
-        LinesCase{"over 172 pixels: four lines", "舅父；叔父；伯父；姑父；姨父", 196,
-                  {{"舅父；叔", -58.5, 10}, {"父；伯父", -58.5, 30}, {"；姑父；", -58.5, 50},
-                   {"姨父", -58.5, 70}}},
-        LinesCase{"a Chinese character across byte 8 moves whole to the next line", "a一二三四五", 70,
-                  {{"a一二三", 4.5, 30}, {"四五", 4.5, 50}}},
+        LinesCase{"a Chinese character across byte 8 moves whole to the next line", "a一二三四五",
+                  70, {{"a一二三", 4.5, 30}, {"四五", 4.5, 50}}},
+        LinesCase{"117 pixels: three lines from 10 down, centred by the widest", "一二三四五六七八九",
+                  kSevenPerByte, {{"一二三四", 11.5, 10}, {"五六七八", 11.5, 30}, {"九", 11.5, 50}}},
+        LinesCase{"over 172 pixels: four lines on the card", "舅父；叔父；伯父；姑父；姨父", kSevenPerByte,
+                  {{"舅父；叔", 11.5, 1}, {"父；伯父", 11.5, 18}, {"；姑父；", 11.5, 35}, {"姨父", 11.5, 52}}},
         LinesCase{"mixed text needing a line more than its width says", "a一二三四五六七x", 110,
-                  {{"a一二三", -15.5, 10}, {"四五六七", -15.5, 30}, {"x", -15.5, 50}}},
-        LinesCase{"narrow letters need more lines than their width says", "iiiiiiiiiiiiiiiiiiiii", 60,
-                  {{"iiiiiiii", 9.5, 10}, {"iiiiiiii", 9.5, 30}, {"iiiii", 9.5, 50}}},
+                  {{"a一二三", 11.5, 10}, {"四五六七", 11.5, 30}, {"x", 11.5, 50}}},
+        LinesCase{"narrow letters need more lines than their width says", std::string(21, 'i'),
+                  60,
+                  {{"iiiiiiii", 11.5, 10}, {"iiiiiiii", 11.5, 30}, {"iiiii", 11.5, 50}}},
         LinesCase{"what is left after the fourth line stays on it", std::string(40, 'i'), 100,
-                  {{"iiiiiiii", -10.5, 10}, {"iiiiiiii", -10.5, 30}, {"iiiiiiii", -10.5, 50},
-                   {std::string(16, 'i'), -10.5, 70}}},
+                  {{"iiiiiiii", -16.5, 1}, {"iiiiiiii", -16.5, 18}, {"iiiiiiii", -16.5, 35},
+                   {std::string(16, 'i'), -16.5, 52}}},
         LinesCase{"no text, no line", "", 0, {}}));
 
 }  // namespace
