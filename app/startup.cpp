@@ -10,6 +10,7 @@
 #include "games/challenge/challenge_game.h"
 #include "games/letters/letter_game.h"
 #include "games/summary/summaries.h"
+#include "games/matching/matching_game.h"
 #include "reader/page_viewer.h"
 #include "ui/picture_bytes.h"
 #include "ui/windows.h"
@@ -34,6 +35,7 @@ void initialiseProgram() {
   games::summary::registerHandlers();
   games::letters::registerHandlers();
   games::challenge::registerHandlers();
+  games::matching::installMatchingGame();
 }
 
 void openStartWindow() { ui::loadWindow(names::kStartWindow); }

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, clipRoleCount> clipRoleNames = {
     "fillin_praise_1",      "fillin_praise_2",      "fillin_praise_3",
     "fillin_encourage_1",   "fillin_encourage_2",   "fillin_encourage_3",
     "letter_click",         "right",                "wrong_1",              "wrong_2",
-    "match_1",              "match_2",              "match_3",              "match_4",
+    "match_select",         "match_pair",           "match_mismatch",       "match_invalid",
     "background",
 };
 
@@ -39,7 +39,6 @@ constexpr ClipRole orderingEncourage[] = {R::OrderingEncourage1, R::OrderingEnco
 constexpr ClipRole fillinPraise[] = {R::FillinPraise1, R::FillinPraise2, R::FillinPraise3};
 constexpr ClipRole fillinEncourage[] = {R::FillinEncourage1, R::FillinEncourage2, R::FillinEncourage3};
 constexpr ClipRole wrong[] = {R::Wrong1, R::Wrong2};
-constexpr ClipRole match[] = {R::Match1, R::Match2, R::Match3, R::Match4};
 
 }  // namespace
 
@@ -52,7 +51,6 @@ std::span<const ClipRole> clipSet(ClipSet set) {
     case ClipSet::FillinPraise: return fillinPraise;
     case ClipSet::FillinEncourage: return fillinEncourage;
     case ClipSet::Wrong: return wrong;
-    case ClipSet::Match: return match;
   }
   return {};
 }

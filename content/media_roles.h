@@ -24,17 +24,18 @@ enum class ClipRole {
   LetterClick,
   Right,
   Wrong1, Wrong2,
-  Match1, Match2, Match3, Match4,
+  // the matching game's card effects
+  MatchSelect, MatchPair, MatchMismatch, MatchInvalid,
   BackgroundMusic,
 };
 inline constexpr int clipRoleCount = static_cast<int>(ClipRole::BackgroundMusic) + 1;
 
 // The roles from which a game draws one at random.
 enum class ClipSet { ExercisePraise, ExerciseEncourage, OrderingPraise, OrderingEncourage, FillinPraise,
-                     FillinEncourage, Wrong, Match };
+                     FillinEncourage, Wrong };
 std::span<const ClipRole> clipSet(ClipSet set);
 
-// "find_instruction", "exercise_praise_1", "match_4", "background", …
+// "find_instruction", "exercise_praise_1", "match_invalid", "background", …
 std::string_view clipRoleName(ClipRole role);
 // "assets/fixed/<role>.wav", "assets/effects/<role>.wav" or "assets/music/background.wav".
 std::string clipRoleAsset(ClipRole role);

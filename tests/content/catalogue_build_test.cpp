@@ -56,7 +56,7 @@ class CatalogueBuild : public ::testing::Test {
     book.add("assets/pictures/spread00.jpg", "spread 0");
     book.add("assets/pictures/trainer.jpg", "trainer");
     book.add("assets/fixed/find_instruction.wav", "find");
-    book.add("assets/effects/match_4.wav", "match 4");
+    book.add("assets/effects/match_invalid.wav", "invalid click");
     book.add("assets/music/background.wav", "music");
     for (const char* spoken : {"Unit One", "Where's my schoolbag?", "Listen and point.", "classroom", "window",
                                "basketball", "help"}) {
@@ -168,7 +168,7 @@ TEST_F(CatalogueBuild, OverlaysCarryTheBookPageNumberInDigits) {
 TEST_F(CatalogueBuild, RoleMediaAndUnitClipsResolveByName) {
   const Catalogue c(book.lookup());
   EXPECT_TRUE(isAsset(c.clip(ClipRole::FindInstruction), "assets/fixed/find_instruction.wav"));
-  EXPECT_TRUE(isAsset(c.clip(ClipRole::Match4), "assets/effects/match_4.wav"));
+  EXPECT_TRUE(isAsset(c.clip(ClipRole::MatchInvalid), "assets/effects/match_invalid.wav"));
   EXPECT_TRUE(isAsset(c.clip(ClipRole::BackgroundMusic), "assets/music/background.wav"));
   EXPECT_TRUE(c.clip(ClipRole::AllFound).empty());
   EXPECT_TRUE(isAsset(c.picture(PictureRole::TrainerBackground), "assets/pictures/trainer.jpg"));

@@ -1,7 +1,8 @@
 """The short game effects: clicks, chimes and soft "boing" sounds, synthesised from scratch.
 
 Each entry gives the file's role, its encoding and a function that fills a buffer of the exact
-length. The matching game's four sounds are, in order: select, match, mismatch, invalid click.
+length. The matching game's four sounds are named by their roles: select, pair (a match),
+mismatch, invalid click.
 """
 
 from synth import Buffer, Noise, midi_hz, tone
@@ -69,10 +70,10 @@ EFFECTS = [
     ("right", 22050, 1.31, 2, 16, right),
     ("wrong_1", 16000, 0.65, 2, 0, wrong_1),
     ("wrong_2", 16000, 0.86, 2, 0, wrong_2),
-    ("match_1", 44100, 0.18, 1, 16, match_select),
-    ("match_2", 22050, 0.50, 1, 8, match_pair),
-    ("match_3", 22050, 0.36, 1, 16, match_mismatch),
-    ("match_4", 11025, 0.20, 1, 8, match_invalid),
+    ("match_select", 44100, 0.18, 1, 16, match_select),
+    ("match_pair", 22050, 0.50, 1, 8, match_pair),
+    ("match_mismatch", 22050, 0.36, 1, 16, match_mismatch),
+    ("match_invalid", 11025, 0.20, 1, 8, match_invalid),
 ]
 
 
