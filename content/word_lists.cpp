@@ -83,7 +83,7 @@ const std::array<BilingualBlock, 6>& unitBlocks() {
     "shoe\r\n"
     "鞋\r\n"
     "glasses\r\n"
-    "眼睛\r\n"
+    "眼镜\r\n"
     "his\r\n"
     "他的\r\n"
     "or\r\n"
@@ -91,7 +91,7 @@ const std::array<BilingualBlock, 6>& unitBlocks() {
     "right\r\n"
     "正确的；对的\r\n"
     "hat\r\n"
-    "帽子（长指带檐的）\r\n"
+    "帽子（常指带檐的）\r\n"
     "her\r\n"
     "她的",
     // Unit 4 (12 words)

@@ -10,6 +10,7 @@
 
 #include "content/assets.h"
 #include "content/catalogue.h"
+#include "content/media_roles.h"
 #include "media/wave_format.h"
 
 namespace content {
@@ -66,6 +67,26 @@ TEST(GeneratedClips, EveryReferencedClipIsAPlayableWave) {
     ASSERT_GT(format->avgBytesPerSecond, 0u) << name;
     const double seconds = static_cast<double>(chunks->data.size()) / format->avgBytesPerSecond;
     EXPECT_GT(seconds, family->shortestSeconds) << name;
+  }
+}
+
+double waveSeconds(const std::string& name) {
+  const auto chunks = media::findWaveChunks(asset(name));
+  if (!chunks) return -1;
+  const auto format = media::readWaveFormat(chunks->format);
+  if (!format || format->avgBytesPerSecond == 0) return -1;
+  return static_cast<double>(chunks->data.size()) / format->avgBytesPerSecond;
+}
+
+// The find and practice exercises move on to the next target about 7 s after an instruction
+// starts; an instruction that runs longer is cut off mid-sentence.
+TEST(GeneratedClips, ExerciseInstructionsEndBeforeTheNextTarget) {
+  constexpr double longestInstructionSeconds = 6.5;
+  for (const ClipRole role : {ClipRole::FindInstruction, ClipRole::PracticeInstruction}) {
+    const std::string name = clipRoleAsset(role);
+    const double seconds = waveSeconds(name);
+    EXPECT_GT(seconds, 0.5) << name;
+    EXPECT_LE(seconds, longestInstructionSeconds) << name;
   }
 }
 

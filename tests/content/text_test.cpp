@@ -147,7 +147,7 @@ TEST(TextCompare, OrdersBytesWithAnOptionalAsciiCaseFold) {
 
 TEST(TextStripNotes, DeletesEachNoteUntilNoPairIsLeft) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"帽子（长指带檐的）", "帽子"},
+      {"帽子（常指带檐的）", "帽子"},
       {"他（她、它）们", "他们"},
       {"为（自己）取用", "为取用"},
       {"（a）b（c）d", "bd"},

@@ -32,8 +32,8 @@ TEST(UnitWordBlocks, HoldTheWordsAsStored) {
   };
   const Entry entries[] = {
       {1, 1, "classroom", "教室"},         {1, 7, "teacher's desk", "讲台"},  {1, 16, "help", "帮助"},
-      {2, 10, "wow", "哇；呀"},            {2, 13, "cute", "可爱的"},          {3, 6, "glasses", "眼睛"},
-      {3, 10, "hat", "帽子（长指带檐的）"}, {4, 2, "living room", "客厅；起居室"}, {4, 12, "them", "他（她、它）们"},
+      {2, 10, "wow", "哇；呀"},            {2, 13, "cute", "可爱的"},          {3, 6, "glasses", "眼镜"},
+      {3, 10, "hat", "帽子（常指带檐的）"}, {4, 2, "living room", "客厅；起居室"}, {4, 12, "them", "他（她、它）们"},
       {5, 13, "help yourself", "为（自己）取用"}, {5, 15, "try", "试；尝试"},
       {6, 3, "uncle", "舅父；叔父；伯父；姑父；姨父"}, {6, 17, "basketball", "篮球"},
   };
@@ -56,7 +56,7 @@ TEST(LoadUnitWordList, GivesOneClipPerWord) {
   const WordList unit3 = loadUnitWordList(3);
   EXPECT_EQ(unit3.english.size(), 11);
   EXPECT_EQ(unit3.clips.size(), 11);
-  EXPECT_EQ(unit3.chinese[10], "帽子（长指带檐的）");
+  EXPECT_EQ(unit3.chinese[10], "帽子（常指带檐的）");
   EXPECT_EQ(loadUnitWordList(6).clips.size(), 17);
 }
 
