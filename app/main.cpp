@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   // built, not on the pupil's first click.
   media::openOutputInBackground();
   QApplication application(argc, argv);
+  // Lets a Wayland desktop match the window with the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.kelorazeruvovidozuzod.KelorazerUVOvidozuzod"));
   // The start window's close ends the program; a window hidden on the way must not end it first.
   QApplication::setQuitOnLastWindowClosed(false);
   ui::initialiseApplication();
