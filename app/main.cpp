@@ -2,6 +2,7 @@
 
 #include "app/process_control.h"
 #include "app/startup.h"
+#include "media/audio.h"
 #include "ui/application.h"
 
 namespace {
@@ -16,7 +17,12 @@ class QtProcessControl final : public app::ProcessControl {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Opening a sound device can take a good part of a second; it happens while the windows are
+  // built, not on the pupil's first click.
+  media::openOutputInBackground();
   QApplication application(argc, argv);
+  // Lets a Wayland desktop match the window with the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.kelorazeruvovidozuzod.KelorazerUVOvidozuzod"));
   // The start window's close ends the program; a window hidden on the way must not end it first.
   QApplication::setQuitOnLastWindowClosed(false);
   ui::initialiseApplication();

@@ -1,6 +1,7 @@
 #include "app/shell_handlers.h"
 
 #include "app/main_window.h"
+#include "app/shell_state.h"
 #include "app/start_window.h"
 #include "app/title_scroller.h"
 #include "ui/dispatch.h"
@@ -15,6 +16,10 @@ void registerShellHandlers() {
   ui::registerHandler("scrollBannerRight", scrollBannerRight);
   ui::registerHandler("onMainWindowCreated", onMainWindowCreated);
   ui::registerHandler("toggleFullScreen", toggleFullScreen);
+  // Escape only ever leaves full screen; in the window it has nothing to undo.
+  ui::registerHandler("leaveFullScreen", [](const ui::EventArgs& args) {
+    if (shellState().fullScreen == 1) toggleFullScreen(args);
+  });
   ui::registerHandler("scrollTitle", scrollTitle);
   ui::registerHandler("exitProgram", exitProgram);
 }

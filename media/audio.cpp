@@ -1,5 +1,6 @@
 #include "media/audio.h"
 
+#include "media/audio_output.h"
 #include "media/clip_player.h"
 #include "media/midi.h"
 #include "media/player_registry.h"
@@ -16,6 +17,8 @@ bool playClip(Clip clip, bool loop) {
   if (clip.size() > 4 && hasTag(clip, 0, "MThd")) return MidiPlayer::instance().play(clip, loop);
   return false;
 }
+
+void openOutputInBackground() { AudioOutput::instance().startInBackground(); }
 
 void stopAllClips() {
   MidiPlayer::instance().stop();

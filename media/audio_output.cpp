@@ -1,5 +1,8 @@
 #include "media/audio_output.h"
 
+#include <cstdio>
+#include <thread>
+
 #include "media/null_output.h"
 #include "media/sdl_output.h"
 
@@ -16,13 +19,25 @@ void AudioOutput::ensureStarted() {
   std::lock_guard lock(mutex_);
   if (started_.load()) return;
   if (!manual_) {
-    for (const std::string& driver : drivers_) {
-      backend_ = openSdlOutput(mixer_, driver);
-      if (backend_) break;
+    std::string firstFailure;
+    for (std::size_t i = 0; i < drivers_.size() && !backend_; ++i) {
+      std::string failure;
+      backend_ = openSdlOutput(mixer_, drivers_[i], failure);
+      if (i == 0) firstFailure = failure;
     }
     if (!backend_) backend_ = openNullOutput(mixer_);
+    // The one word the program says about sound: whoever started it from a terminal learns why
+    // it is silent. Falling back is no fault, so nothing more.
+    if (!drivers_.empty() && !firstFailure.empty()) {
+      std::fprintf(stderr, "Sound is off: no sound device could be opened (%s).\n", firstFailure.c_str());
+    }
   }
   started_.store(true);
+}
+
+void AudioOutput::startInBackground() {
+  if (started_.load()) return;
+  std::thread([this] { ensureStarted(); }).detach();
 }
 
 void AudioOutput::closeBackend() {

@@ -18,7 +18,11 @@ class AudioOutput {
   static AudioOutput& instance();
 
   Mixer& mixer() { return mixer_; }
+  // Opens the output unless it is open; returns once it is. Concurrent callers wait for the one
+  // that opens it.
   void ensureStarted();
+  // ensureStarted on a detached thread of its own.
+  void startInBackground();
 
   // For tests: close whatever drives the mixer now and choose what drives it from here on.
   void useDrivers(std::vector<std::string> drivers);

@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji
   xvfb xauth x11-apps
   xdotool imagemagick  # scripts/screenshots.sh: clicks and photographs the real program
+  desktop-file-utils appstream  # the tests validate the menu entry and the software-centre data
 )
 
 missing=()

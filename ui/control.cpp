@@ -480,10 +480,10 @@ void Control::setPositionMode(int mode) {
   changed(Prop::PositionMode);
 }
 
-const std::string* Control::handlerFor(Event event) const {
+const std::string* Control::handlerFor(Event event, int keyCode) const {
   const std::vector<Binding>& list = kind_ == Kind::Window ? window_.bindings() : bindings_;
   for (const Binding& b : list) {
-    if (b.event == event) return &b.handler;
+    if (b.event == event && (b.key == 0 || b.key == keyCode)) return &b.handler;
   }
   return nullptr;
 }

@@ -150,7 +150,8 @@ class Control {
 
   // The handler names bound to this control's events (copied with copyControl).
   const std::vector<Binding>& bindings() const { return bindings_; }
-  const std::string* handlerFor(Event event) const;
+  // keyCode picks among a window's per-key bindings; a binding for every key matches any.
+  const std::string* handlerFor(Event event, int keyCode = 0) const;
   void bind(Event event, std::string handler);
 
   // The drawing surface of a DrawPanel, and the background of a CartoonBox; it follows the

@@ -24,6 +24,9 @@ struct ComboItem {
 struct Binding {
   Event event = Event::Clicked;
   std::string handler;  // a name given to registerHandler
+  // Key-down only: the one key (virtual-key code) this binding answers; 0 = every key. A window's
+  // own key bindings name their key, so one window can send different keys to different handlers.
+  int key = 0;
   bool operator==(const Binding&) const = default;
 };
 
@@ -80,7 +83,10 @@ struct WindowDesign {
   int positionMode = 0;  // 3 fill the screen, 2 minimised, other normal
   std::optional<Colour> backgroundColour;
   std::string backgroundPicture;
-  std::vector<Binding> bindings;  // created, closing
+  std::vector<Binding> bindings;  // created, closing, and key-down per key (window-wide keys)
+  // The control whose click Escape raises anywhere in the window (its exit or return button);
+  // empty = Escape means nothing here.
+  std::string escapeControl;
   std::vector<ControlDesign> controls;
 
   // Appends a control with a fresh program-wide id. Its name must be new in this design and its

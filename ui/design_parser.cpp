@@ -136,6 +136,14 @@ class LineReader {
     return {*event, a.value};
   }
 
+  // key.<key name>=<handler>: the window's own key-down for that one key.
+  Binding keyBinding(const Attribute& a) const {
+    auto key = keyFromName(std::string_view(a.key).substr(4));
+    if (!key) fail("未知的按键：" + a.key);
+    if (a.value.empty()) fail("按键没有处理子程序：" + a.key);
+    return {Event::KeyDown, a.value, *key};
+  }
+
   Cursor cursor(std::string_view text) const {
     if (text == "hand") return Cursor::Hand;
     if (text == "arrow") return Cursor::Arrow;
@@ -155,6 +163,8 @@ void windowAttribute(const LineReader& r, WindowDesign& w, const Attribute& a) {
   else if (a.key == "backgroundColour") w.backgroundColour = static_cast<Colour>(r.integer(a.value));
   else if (a.key == "picture") w.backgroundPicture = a.value;
   else if (a.key.starts_with("on.")) w.bindings.push_back(r.binding(a));
+  else if (a.key.starts_with("key.")) w.bindings.push_back(r.keyBinding(a));
+  else if (a.key == "escape") w.escapeControl = a.value;
   else r.fail("窗口没有属性 " + a.key);
 }
 
@@ -241,6 +251,9 @@ WindowDesign parseDesign(std::string_view text, std::string_view sourceName) {
     window.add(std::move(control));
   }
   if (!haveWindow) fatal(std::string(sourceName) + "：没有窗口");
+  if (!window.escapeControl.empty() && window.find(window.escapeControl) == nullptr) {
+    fatal(std::string(sourceName) + "：escape 指向的组件不存在：" + window.escapeControl);
+  }
   return window;
 }
 

@@ -62,7 +62,7 @@ bool raiseEvent(ControlRef source, Event event, const EventArgs& args) {
   Control* control = window->find(source.control);
   if (control == nullptr || control->kind() != source.kind) return false;
   if (isInputEvent(event) && !control->acceptsInput()) return false;
-  const std::string* name = control->handlerFor(event);
+  const std::string* name = control->handlerFor(event, args.keyCode);
   if (name == nullptr) return false;
   auto it = handlers().find(*name);
   if (it == handlers().end()) return false;

@@ -35,6 +35,20 @@ struct EventArgs {
 
 using Handler = std::function<void(const EventArgs&)>;
 
+// Virtual-key codes of the keys a window can bind for itself.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyPageUp = 33;
+inline constexpr int kKeyPageDown = 34;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyF11 = 122;
+
+// The key names design files use ("PageDown", "Left", "F11", "Escape", …) and back; nullopt /
+// empty for a key without a name.
+std::optional<int> keyFromName(std::string_view name);
+std::string_view keyName(int keyCode);
+
 std::string_view eventName(Event event);  // the name design files bind with: "clicked", …
 std::optional<Event> eventFromName(std::string_view name);
 

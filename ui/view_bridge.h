@@ -23,6 +23,10 @@ void deliverSelection(const ViewKey& key, int index);       // the pupil chose a
 void deliverMoved(const ViewKey& key, int left, int top);   // dragged
 void deliverTick(ControlRef timer, std::uint64_t instance);
 void deliverCloseRequest(WindowId window, std::uint64_t instance);  // title-bar close
+// A key the window answers as a whole (Window::windowKeys), pressed while no control of it kept
+// the key for itself: runs the window's binding for that key; for Escape without one, clicks
+// the window's escape control as the pupil's click would (nothing when it is hidden or disabled).
+void deliverWindowKey(WindowId window, std::uint64_t instance, int keyCode);
 
 // Under test, a FatalError raised by a handler that Qt called is held here instead of being
 // thrown through Qt's frames; the pupil driver throws it once Qt has returned.

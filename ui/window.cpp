@@ -26,7 +26,7 @@ ControlDesign ownRecord(const WindowDesign& design) {
 
 Window::Window(const WindowDesign& design, std::uint64_t instance, WindowId parentWindow)
     : id_(design.id), instance_(instance), name_(design.name), parentWindow_(parentWindow),
-      bindings_(design.bindings) {
+      bindings_(design.bindings), escapeControl_(design.escapeControl) {
   self_ = std::make_unique<Control>(*this, ownRecord(design), nullptr);
   self_->setPositionMode(design.positionMode);
   storage_.reserve(design.controls.size());
@@ -40,6 +40,17 @@ Window::Window(const WindowDesign& design, std::uint64_t instance, WindowId pare
 }
 
 Window::~Window() = default;
+
+std::vector<int> Window::windowKeys() const {
+  std::vector<int> keys;
+  for (const Binding& b : bindings_) {
+    if (b.event == Event::KeyDown && b.key != 0) keys.push_back(b.key);
+  }
+  if (!escapeControl_.empty()) keys.push_back(kKeyEscape);
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
 
 Control& Window::create(const ControlDesign& design, std::size_t position) {
   Control* parent = nullptr;

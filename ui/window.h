@@ -27,6 +27,10 @@ class Window {
   const std::string& name() const { return name_; }
   WindowId parentWindow() const { return parentWindow_; }
   const std::vector<Binding>& bindings() const { return bindings_; }
+  // The keys the window answers wherever its focus is: its own key bindings and Escape when
+  // an escape control is named.
+  std::vector<int> windowKeys() const;
+  const std::string& escapeControl() const { return escapeControl_; }
 
   Control& self() { return *self_; }
   const Control& self() const { return *self_; }
@@ -52,6 +56,7 @@ class Window {
   std::string name_;
   WindowId parentWindow_;
   std::vector<Binding> bindings_;
+  std::string escapeControl_;
   std::unique_ptr<Control> self_;
   std::vector<std::unique_ptr<Control>> storage_;
   std::vector<Control*> order_;

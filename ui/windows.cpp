@@ -247,12 +247,34 @@ std::string itemText(ControlRef combo, int index) { return control(combo).itemTe
 
 // ---- from the views ----
 
+namespace {
+
+void inputTo(Control& c, Event event, const EventArgs& args) {
+  if (!c.acceptsInput()) return;
+  if (event == Event::Clicked && c.kind() == Kind::SuperBtn && c.checkMode()) c.setChecked(!c.checked());
+  raiseEvent(c.ref(), event, args);
+}
+
+}  // namespace
+
 void deliverInput(const ViewKey& key, Event event, const EventArgs& args) {
   keepingFatal([&] {
-    Control* c = liveControl(key.ref, key.instance);
-    if (c == nullptr || !c->acceptsInput()) return;
-    if (event == Event::Clicked && c->kind() == Kind::SuperBtn && c->checkMode()) c->setChecked(!c->checked());
-    raiseEvent(key.ref, event, args);
+    if (Control* c = liveControl(key.ref, key.instance)) inputTo(*c, event, args);
+  });
+}
+
+void deliverWindowKey(WindowId window, std::uint64_t instance, int keyCode) {
+  keepingFatal([&] {
+    Window* w = loadedWindow(window);
+    if (w == nullptr || w->instance() != instance || w->closeRequested) return;
+    EventArgs args;
+    args.keyCode = keyCode;
+    if (w->self().handlerFor(Event::KeyDown, keyCode) != nullptr) {
+      raiseEvent(w->self().ref(), Event::KeyDown, args);
+      return;
+    }
+    if (keyCode != kKeyEscape || w->escapeControl().empty()) return;
+    if (Control* exit = w->findByName(w->escapeControl())) inputTo(*exit, Event::Clicked, {});
   });
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "media/audio.h"
 #include "media/testing.h"
@@ -55,6 +58,47 @@ TEST_F(OutputFallbackTest, TheDefaultDriverOrderPlays) {
   media::testing::useDrivers({"", "dummy"});
   playsAndFinishes(3s);
   EXPECT_NE(media::testing::outputName(), "null");
+}
+
+// The program opens the device as it starts; a click may come while that is still going on, and
+// the clip then waits for the device instead of opening a second one.
+TEST_F(OutputFallbackTest, AClipPlayedWhileTheDeviceOpensInTheBackgroundPlaysOnIt) {
+  media::testing::useDrivers({"dummy"});
+  std::thread alsoOpening([] { media::openOutputInBackground(); });
+  media::openOutputInBackground();
+  playsAndFinishes(3s);
+  alsoOpening.join();
+  media::openOutputInBackground();  // open already: nothing happens
+  EXPECT_EQ(media::testing::outputName(), "sdl:dummy");
+  playsAndFinishes(3s);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Without a sound device the program is silent and says so in one line, whatever the sound
+// libraries underneath would have printed (ALSA prints a dozen lines when there is no card).
+TEST_F(OutputFallbackTest, NoDeviceGivesOneLineSayingSoundIsOff) {
+  for (const char* driver : {"no-such-driver", "alsa"}) {
+    SCOPED_TRACE(driver);
+    media::testing::useDrivers({driver, "dummy"});
+    ::testing::internal::CaptureStderr();
+    playsAndFinishes(3s);
+    const auto lines = linesOf(::testing::internal::GetCapturedStderr());
+    if (media::testing::outputName() == std::string("sdl:") + driver) continue;  // a real card
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(lines[0].starts_with("Sound is off: no sound device could be opened (")) << lines[0];
+    EXPECT_EQ(media::testing::outputName(), "sdl:dummy");
+  }
 }
 
 // The real idle limit, once: a player whose stream never opens lasts 8,888 ms, then goes.

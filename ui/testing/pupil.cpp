@@ -113,9 +113,16 @@ void Pupil::drag(WindowId window, int fromX, int fromY, int toX, int toY) {
   mouseUp(window, toX, toY);
 }
 
-void Pupil::pressKey(ControlRef editBox, int keyCode, int keys) {
-  QWidget* w = inputWidget(editBox);
-  if (w == nullptr) return;
+namespace {
+
+// Window-wide keys (shortcuts) answer only in the active window, as on the desktop.
+void bringToFront(QWidget* top) {
+  if (QApplication::activeWindow() == top) return;
+  top->activateWindow();
+  QApplication::processEvents();
+}
+
+void sendKey(QPointer<QWidget> w, int keyCode, int keys) {
   QString text;
   if (keyCode == 13) text = QStringLiteral("\r");
   else if (keyCode == 8) text = QStringLiteral("\b");
@@ -124,9 +131,27 @@ void Pupil::pressKey(ControlRef editBox, int keyCode, int keys) {
   QKeyEvent press(QEvent::KeyPress, view::qtKeyOf(keyCode), modifiers(keys), text);
   QApplication::sendEvent(w, &press);
   rethrowDeferredFatal();
+  if (w.isNull()) return;  // the key closed its window
   QKeyEvent release(QEvent::KeyRelease, view::qtKeyOf(keyCode), modifiers(keys), text);
   QApplication::sendEvent(w, &release);
   rethrowDeferredFatal();
+}
+
+}  // namespace
+
+void Pupil::pressKey(ControlRef editBox, int keyCode, int keys) {
+  QWidget* w = inputWidget(editBox);
+  if (w == nullptr) return;
+  bringToFront(w->window());
+  sendKey(w, keyCode, keys);
+}
+
+void Pupil::pressKey(WindowId window, int keyCode, int keys) {
+  QWidget* top = topWidget(window);
+  if (!top->isVisible() || blockedByModal(top)) return;
+  bringToFront(top);
+  QWidget* focus = QApplication::focusWidget();
+  sendKey(focus != nullptr && focus->window() == top ? focus : top, keyCode, keys);
 }
 
 void Pupil::type(ControlRef editBox, std::string_view text) {

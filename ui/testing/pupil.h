@@ -24,8 +24,12 @@ class Pupil {
   // Press at one point, move to the other, release there.
   void drag(WindowId window, int fromX, int fromY, int toX, int toY);
 
-  // Keys go to the edit box (only if it is shown and enabled).
+  // Keys go to the edit box (only if it is shown and enabled), its window in front as the pupil
+  // sees it when typing; a key the window answers as a whole reaches it unless the box keeps it.
   void pressKey(ControlRef editBox, int keyCode, int keys = 0);
+  // A key pressed with the window in front: it goes to the window's focused control, or to the
+  // window itself when none has the focus.
+  void pressKey(WindowId window, int keyCode, int keys = 0);
   // One key press per character.
   void type(ControlRef editBox, std::string_view text);
   // Picks an item from the drop-down list.

@@ -58,6 +58,28 @@ class EditBoxView final : public ControlWidget<Edit> {
     }
   }
 
+  // While the pupil types, the caret and paging keys belong to the box even where the box has
+  // no use for them (a line has no pages): they must never turn the book's pages underneath.
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ShortcutOverride) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      switch (k->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+          e->accept();
+          return true;
+        default: break;
+      }
+    }
+    return Edit::event(e);
+  }
+
   void keyPressEvent(QKeyEvent* e) override {
     EventArgs args;
     args.keyCode = virtualKey(e->key());

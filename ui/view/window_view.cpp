@@ -1,7 +1,9 @@
 #include "ui/view/window_view.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 
 #include "ui/view/control_widget.h"
 #include "ui/view/scaled_picture.h"
@@ -13,6 +15,16 @@ class WindowWidget final : public ControlWidget<QWidget>, public PictureOwner {
  public:
   WindowWidget(const Control& self, QWidget* parent) : ControlWidget(self, parent) {
     setWindowFlag(Qt::Window);
+    // Shortcuts rather than key handlers here: a focused button or drop-down list would eat the
+    // arrows and page keys before they reached the window. An edit box that needs a key claims it
+    // first (see the edit box view), so typing is never taken over.
+    for (int vk : self.window().windowKeys()) {
+      auto* shortcut = new QShortcut(QKeySequence(qtKeyOf(vk)), this);
+      // One press, one action: a held F11 must not switch the mode back and forth.
+      shortcut->setAutoRepeat(false);
+      QObject::connect(shortcut, &QShortcut::activated, this,
+                       [this, vk] { deliverWindowKey(key().ref.window, key().instance, vk); });
+    }
   }
 
   void refresh(const Control& c, Prop what) override {
