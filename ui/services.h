@@ -61,6 +61,13 @@ class ModalRunner {
  public:
   virtual ~ModalRunner() = default;
   virtual void run(WindowId window, std::uint64_t instance) = 0;
+  // The loop running `from` now waits for `to` instead; false when no loop runs `from`. A window
+  // reloaded in place takes over its predecessor's loop, so reloading never nests loops.
+  virtual bool handOver(std::uint64_t from, std::uint64_t to) {
+    (void)from;
+    (void)to;
+    return false;
+  }
   // Called after a window instance has been destroyed. The real runner ends the application's
   // event loop once no window is left.
   virtual void windowClosed(std::uint64_t instance) { (void)instance; }

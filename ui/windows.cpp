@@ -127,14 +127,20 @@ void destroyAllWindows() {
 bool loadWindow(WindowId id, bool modal, WindowId parent) {
   WindowDesign* design = findDesign(id);
   if (design == nullptr) fatal("没有这个窗口：" + std::to_string(id));
+  const std::uint64_t instance = registry().nextInstance++;
+  bool handedOver = false;
   if (Window* existing = loadedWindow(id)) {
     if (!existing->closeRequested) {
+      --registry().nextInstance;
       bringWindowToFront(*existing);
       return false;
     }
+    // A modal window reloaded from its own handler would otherwise run its loop inside the old
+    // one's, and the old widgets (deleted only when control returns to that loop) would pile up
+    // with every reload.
+    if (modal) handedOver = services().modal->handOver(existing->instance(), instance);
     finishClose(*existing);
   }
-  const std::uint64_t instance = registry().nextInstance++;
   auto owned = std::make_unique<Window>(*design, instance, parent);
   Window& window = *owned;
   registry().loaded[id] = std::move(owned);
@@ -143,7 +149,7 @@ bool loadWindow(WindowId id, bool modal, WindowId parent) {
   raiseEvent(window.self().ref(), Event::Created);
   if (loadedInstance(instance) == nullptr) return true;  // closed by its own created handler
   showWindowView(window, modal);
-  if (modal) {
+  if (modal && !handedOver) {
     ModalLoopScope scope;
     processPendingCloses();
     services().modal->run(id, instance);
