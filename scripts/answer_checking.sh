@@ -8,16 +8,8 @@
 #   scripts/answer_checking.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+begin_run "${1:-build}"
 
 for mark in right wrong; do
   convert "content/assets/pictures/mark_$mark.jpg" -resize '20x20!' -depth 8 "rgb:$work/$mark.rgb"

@@ -77,3 +77,16 @@ wait_for_message_box() {
 
 # A key for that message box: Return presses its default button (OK, or Yes of Yes/No).
 answer_message_box() { xdotool windowfocus --sync "$message_box" key "$1"; }
+
+# The usual start of a run, for the build folder $1 (default build/): sets $program, $out and a
+# scratch folder $work (removed at the end), checks the tools and starts the virtual screen.
+begin_run() {
+  program=${1:-build}/KelorazerUVOvidozuzod
+  out=docs/screenshots
+  [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
+  require_screen_tools
+  mkdir -p "$out"
+  work=$(mktemp -d)
+  start_virtual_screen
+  trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+}

@@ -8,17 +8,9 @@
 #   scripts/word_trainer.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clip for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+begin_run "${1:-build}"
 
 # The recording of "classroom": clips are named by the FNV-1a of their text.
 clip=content/assets/clips/15439498.wav
