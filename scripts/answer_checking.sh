@@ -8,16 +8,8 @@
 #   scripts/answer_checking.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+begin_run "${1:-build}"
 
 for mark in right wrong; do
   convert "content/assets/pictures/mark_$mark.jpg" -resize '20x20!' -depth 8 "rgb:$work/$mark.rgb"
@@ -28,11 +20,7 @@ grab() { import -window root -crop "20x20+$1+$2" +repage -depth 8 "rgb:$work/$3.
 
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 
 # Page 9 of the book: nine clicks on "下一页" (toolbar at (1, 536), button at (151, 15), 40 × 30).
 for _ in $(seq 9); do click 172 566; sleep 0.4; done
@@ -49,17 +37,10 @@ grab 149 111 box1_after
 # right number in and turns the mark right.
 click 262 145
 xdotool type --delay 100 5
-question=
-for _ in $(seq 50); do
-  question=$(xdotool search --onlyvisible --name '答案不正确' 2>/dev/null | head -n1 || true)
-  [ -n "$question" ] && break
-  sleep 0.1
-done
-[ -n "$question" ] || { echo "no question after the wrong number" >&2; exit 1; }
-sleep 0.5
+wait_for_message_box 答案不正确
 grab 281 111 box2_wrong
-import -window root -crop 800x600+0+0 +repage "png:$out/answer_checking_question.png"
-xdotool windowfocus --sync "$question" key Return
+shoot answer_checking_question.png
+answer_message_box Return
 sleep 0.8
 grab 281 111 box2_right
 shoot answer_checking.png

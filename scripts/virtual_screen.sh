@@ -52,3 +52,41 @@ wait_for_program_end() {
   set -e
   program_pid=
 }
+
+# Once the start window is up, clicks "开始学习" (208, 197, 100 × 40) and waits for the main window.
+open_main_window() {
+  wait_for_windows 1
+  sleep 1
+  click 258 217
+  wait_for_windows 2
+  sleep 1.5
+}
+
+# Waits (at most 5 s) for a message box whose title holds $1; its window goes to $message_box.
+message_box=
+wait_for_message_box() {
+  message_box=
+  for _ in $(seq 50); do
+    message_box=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$message_box" ] && break
+    sleep 0.1
+  done
+  [ -n "$message_box" ] || { echo "no message box titled $1" >&2; exit 1; }
+  sleep 0.5
+}
+
+# A key for that message box: Return presses its default button (OK, or Yes of Yes/No).
+answer_message_box() { xdotool windowfocus --sync "$message_box" key "$1"; }
+
+# The usual start of a run, for the build folder $1 (default build/): sets $program, $out and a
+# scratch folder $work (removed at the end), checks the tools and starts the virtual screen.
+begin_run() {
+  program=${1:-build}/KelorazerUVOvidozuzod
+  out=docs/screenshots
+  [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
+  require_screen_tools
+  mkdir -p "$out"
+  work=$(mktemp -d)
+  start_virtual_screen
+  trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+}

@@ -8,17 +8,9 @@
 #   scripts/word_trainer.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clip for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+begin_run "${1:-build}"
 
 # The recording of "classroom": clips are named by the FNV-1a of their text.
 clip=content/assets/clips/15439498.wav
@@ -26,11 +18,7 @@ ffmpeg -loglevel error -i "$clip" -f f32le -ar 48000 -ac 2 "$work/clip.f32"
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mixed.f32" "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 # The book page, toolbar left out (its title scrolls).
 import -window root -crop 800x536+0+0 +repage -depth 8 "rgb:$work/page_before.rgb"
 
@@ -54,16 +42,10 @@ shoot word_trainer.png
 # 下一题 at (400, 400), 100 × 40, for the other 15 words: the last one ends the pass with a
 # message; after OK the skipped words stand in the list.
 for _ in $(seq 15); do click 454 420; sleep 0.3; done
-message=
-for _ in $(seq 50); do
-  message=$(xdotool search --onlyvisible --name '信息' 2>/dev/null | head -n1 || true)
-  [ -n "$message" ] && break
-  sleep 0.1
-done
-[ -n "$message" ] || { echo "no message at the end of the pass" >&2; exit 1; }
-xdotool windowfocus --sync "$message" key Return
+wait_for_message_box 信息
+answer_message_box Return
 sleep 0.8
-# The list box "编辑框错误记录" at (194, 197), 312 × 188, in place of the answer box.
+# The list box "编辑框错误记录" (194, 197, 312 × 188) now stands where the answer box was.
 shoot word_trainer_list.png
 
 click 736 420  # "返回" at (712, 400), 40 × 40

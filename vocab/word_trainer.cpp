@@ -35,9 +35,8 @@ constexpr std::string_view kReplay = "超级按钮b_再听一遍";
 constexpr int kTextbookOrder = 1;
 constexpr int kEnterKey = 13;
 
-ui::Control& trainerControl(std::string_view name) { return reader::mainControl(name); }
-
-void setEnabled(std::string_view name, bool enabled) { reader::setEnabled(name, enabled); }
+using reader::mainControl;
+using reader::setEnabled;
 
 // The word buttons go together: judging, skipping and hearing again make sense only in a pass.
 void enableWordButtons(bool enabled) {
@@ -47,12 +46,12 @@ void enableWordButtons(bool enabled) {
 }
 
 std::string selectedUnitText() {
-  const ui::Control& units = trainerControl(kUnitSelector);
+  const ui::Control& units = mainControl(kUnitSelector);
   return units.itemText(units.currentIndex());
 }
 
 int selectedItemData(std::string_view selector) {
-  const ui::Control& combo = trainerControl(selector);
+  const ui::Control& combo = mainControl(selector);
   return combo.itemValue(combo.currentIndex());
 }
 
@@ -63,18 +62,19 @@ void playWord(media::Clip clip) {
 }
 
 void endPass(WordTrainer& trainer) {
-  ui::messageBox("已经是本课时的最后一个单词了！");
+  // Over before the message is shown: nothing is judged while it waits for OK.
   trainer.stage = TrainerStage::PassOver;
+  ui::messageBox("已经是本课时的最后一个单词了！");
   setEnabled(kStart, true);
-  trainerControl(kWrongBox).setVisible(true);
-  trainerControl(kAnswerBox).setVisible(false);
+  mainControl(kWrongBox).setVisible(true);
+  mainControl(kAnswerBox).setVisible(false);
   // The meaning label lies where the list now opens and is drawn over it; with no word asked any
   // more it has nothing to say.
-  trainerControl(kMeaning).setCaption("");
+  mainControl(kMeaning).setCaption("");
   enableWordButtons(false);
-  trainerControl(kStatus).setCaption(trainerStatus(
+  mainControl(kStatus).setCaption(trainerStatus(
       selectedUnitText(), trainer.chineseCount, static_cast<int>(trainer.wrongList.size()), true));
-  ui::Control& wrongBox = trainerControl(kWrongBox);
+  ui::Control& wrongBox = mainControl(kWrongBox);
   wrongBox.setContent(wrongBox.content() + wrongListText(trainer.wrongList));
 }
 
@@ -118,11 +118,11 @@ void openTrainer() {
   reader::endExercise();
   hideMarks();
   reader::pageViewer().arrays.emptyPage();
-  trainerControl(reader::names::kPageTab).setCurrentPage(content::trainerPage);
+  mainControl(reader::names::kPageTab).setCurrentPage(content::trainerPage);
 }
 
 void leaveTrainer() {
-  ui::Control& tab = trainerControl(reader::names::kPageTab);
+  ui::Control& tab = mainControl(reader::names::kPageTab);
   const int page = reader::pageViewer().currentPageIndex;
   if (tab.currentPage() != page) tab.setCurrentPage(page);
 }
@@ -133,14 +133,14 @@ void resetTrainer() {
   trainer.stage = TrainerStage::Ready;
   setEnabled(kStart, true);
   enableWordButtons(false);
-  trainerControl(kAnswerBox).setVisible(true);
-  trainerControl(kWrongBox).setVisible(false);
+  mainControl(kAnswerBox).setVisible(true);
+  mainControl(kWrongBox).setVisible(false);
   trainer.wrongList.clear();
 }
 
 void startPass() {
   WordTrainer& trainer = wordTrainer();
-  ui::Control& answerBox = trainerControl(kAnswerBox);
+  ui::Control& answerBox = mainControl(kAnswerBox);
   answerBox.setFont(ui::FontSpec{.face = "宋体", .size = 22});
   trainer.words = {};
   trainer.orderPool.clear();
@@ -148,7 +148,7 @@ void startPass() {
 
   answerBox.setVisible(true);
   answerBox.setDisabled(false);
-  ui::Control& wrongBox = trainerControl(kWrongBox);
+  ui::Control& wrongBox = mainControl(kWrongBox);
   wrongBox.setVisible(false);
   wrongBox.setContent("");
   enableWordButtons(true);
@@ -167,7 +167,7 @@ void startPass() {
 
 void presentNext() {
   WordTrainer& trainer = wordTrainer();
-  trainerControl(kStatus).setCaption(trainerStatus(
+  mainControl(kStatus).setCaption(trainerStatus(
       selectedUnitText(), trainer.chineseCount, static_cast<int>(trainer.wrongList.size()), false));
   ui::reseedRandom();
   ++trainer.position;
@@ -178,7 +178,7 @@ void presentNext() {
   }
   const int k = nextWordNumber(trainer);
   playWord(trainer.words.clips[k]);
-  trainerControl(kMeaning).setCaption(trainer.words.chinese[k]);
+  mainControl(kMeaning).setCaption(trainer.words.chinese[k]);
   trainer.answer = trainer.words.english[k];
   trainer.meaning = trainer.words.chinese[k];
   trainer.currentClip = trainer.words.clips[k];
@@ -188,9 +188,9 @@ void checkAnswer() {
   WordTrainer& trainer = wordTrainer();
   if (trainer.stage != TrainerStage::InPass) return;
   ui::stopAllClips();
-  ui::Control& answerBox = trainerControl(kAnswerBox);
+  ui::Control& answerBox = mainControl(kAnswerBox);
   const bool right = answerBox.content() == trainer.answer;
-  trainerControl(kMark).setCaption(right ? "√" : "×");
+  mainControl(kMark).setCaption(right ? "√" : "×");
   if (!right) countWrong(trainer);
   answerBox.setContent("");
   ui::setFocus(answerBox.ref());
@@ -205,7 +205,7 @@ void skipWord() {
   WordTrainer& trainer = wordTrainer();
   if (trainer.stage != TrainerStage::InPass) return;
   ui::stopAllClips();
-  trainerControl(kAnswerBox).setContent("");
+  mainControl(kAnswerBox).setContent("");
   countWrong(trainer);
   presentNext();
 }
@@ -216,7 +216,7 @@ void replayWord() {
 }
 
 void onToggleTrainerChinese() {
-  trainerControl(kMeaning).setVisible(trainerControl(kChineseSwitch).checked());
+  mainControl(kMeaning).setVisible(mainControl(kChineseSwitch).checked());
 }
 
 void startWordTrainer() { wordTrainer() = {}; }

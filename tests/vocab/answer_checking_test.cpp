@@ -248,18 +248,11 @@ TEST_F(AnswerCheckingTest, AfterTheWindowIsRebuiltTheBoxesGetNewMarks) {
   goToPage(9);
   pupil_.type(box20_1(), "3");
   ASSERT_EQ(shownMarks().size(), 1u);
-  const ui::Control& mark = ui::control(shownMarks()[0]);
-  const ui::Control& box = ui::control(box20_1());
-  // Beside the scaled box: 5 pixels right of it, 20 above, in window coordinates.
-  int originLeft = 0;
-  int originTop = 0;
-  for (const ui::Control* c = box.parent(); c != nullptr; c = c->parent()) {
-    originLeft += c->left();
-    originTop += c->top();
-  }
-  EXPECT_EQ(mark.left(), originLeft + box.left() + box.width() + 5);
-  EXPECT_EQ(mark.top(), originTop + box.top() - 20);
-  EXPECT_EQ(mark.picture(), rightPicture());
+  // On the 1024 × 768 screen the page scales by 1.28 across and 708 / 540 down: the box lies at
+  // (143, 171), 35 wide, on the page picture, the page tabs still 4 pixels in.
+  const ui::Control* mark = markSeenAt(4 + 143 + 35 + 5, 171 - 20);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->picture(), rightPicture());
 }
 
 }  // namespace
