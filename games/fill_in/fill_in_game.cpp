@@ -95,12 +95,14 @@ void newQuestion() {
   label.setCaption(sentence);
   // The box covers this very word where the label paints it, measured in the label's own font:
   // the type is proportional, and an earlier word may hold the same letters. It reaches into the
-  // blanks around the word by its own frame and margins, so the word typed into it stands where
-  // the hidden one stood and fits without scrolling, and it is as tall as the line, descenders
-  // included.
+  // blank before the word (and the one after it, unless the stripped mark stands there and must
+  // stay in sight) by its own frame and margins, so the word typed into it fits without
+  // scrolling; it is as tall as the line, descenders included.
   const ui::TextBox word = ui::captionTextBox(sentenceLabel, blank.begin, blank.end);
   const ui::TextInsets insets = ui::editTextInsets(ui::controlNamed(gameWindow(), kAnswerBox));
-  box.setGeometry(label.left() + word.left - insets.left, label.top() + word.top,
+  const bool markFollows = blank.end < sentence.size() && sentence[blank.end] != ' ';
+  const int before = markFollows ? insets.left + insets.right : insets.left;
+  box.setGeometry(label.left() + word.left - before, label.top() + word.top,
                   word.width + insets.left + insets.right, word.height);
 
   ui::Control& hint = part(kHint);

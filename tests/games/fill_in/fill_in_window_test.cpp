@@ -124,16 +124,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, FillInAnswerTest,
 // wherever at least 7 columns stay blank (a blank is wider than any gap inside a word):
 // [first, last] of each group, in the control's pixels.
 using Ink = std::vector<std::pair<int, int>>;
-Ink inkedWords(const ui::Control& c, int top, int height, int inset = 0) {
+std::vector<bool> inkColumns(const ui::Control& c, int top, int height, int inset = 0) {
   const QImage image = ui::view::widgetOf(c)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  std::vector<bool> columns(static_cast<std::size_t>(image.width()), false);
+  for (int x = inset; x < image.width() - inset; ++x) {
+    for (int y = std::max(top, inset); y < std::min(top + height, image.height() - inset); ++y) {
+      if (qGray(image.pixel(x, y)) < 160) columns[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  return columns;
+}
+
+Ink inkedWords(const ui::Control& c, int top, int height, int inset = 0) {
+  const std::vector<bool> columns = inkColumns(c, top, height, inset);
   Ink words;
   int blank = 1000;
-  for (int x = inset; x < image.width() - inset; ++x) {
-    bool ink = false;
-    for (int y = std::max(top, inset); y < std::min(top + height, image.height() - inset) && !ink; ++y) {
-      ink = qGray(image.pixel(x, y)) < 160;
-    }
-    if (!ink) {
+  for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
+    if (!columns[static_cast<std::size_t>(x)]) {
       ++blank;
       continue;
     }
@@ -211,6 +218,31 @@ TEST_P(FillInCoverTest, TheBoxHidesTheWordAsItIsPaintedAndNothingElse) {
   ASSERT_EQ(typed.size(), 1u) << inkText(typed);
   const auto painted = words[static_cast<std::size_t>(n - 1)];
   EXPECT_NEAR(typed[0].second - typed[0].first, painted.second - painted.first, 2) << "the typed word is cut";
+}
+
+TEST_F(FillInCoverTest, TheStrippedMarkAfterTheWordStaysInSight) {
+  usePageText({"Where's my schoolbag?"});
+  nextDraws({0, 2});
+  open();
+  ui::Control& label = sentence();
+  const ui::Control& box = ui::control(answerBox());
+  const std::vector<bool> withMark = inkColumns(label, 0, box.height());
+  // The line painted without its mark tells the word's own columns from the mark's.
+  label.setCaption("Where's my schoolbag");
+  const Ink words = inkedWords(label, 0, box.height());
+  ASSERT_EQ(words.size(), 3u) << inkText(words);
+  int markFirst = words[2].second + 1;
+  while (markFirst < static_cast<int>(withMark.size()) && !withMark[static_cast<std::size_t>(markFirst)]) ++markFirst;
+  ASSERT_LT(markFirst, static_cast<int>(withMark.size())) << "no question mark painted";
+
+  // With the mark in the way the box takes all its room from the blank before the word, which
+  // may leave the overhang of the word before (the tail of "y") one column under it.
+  const int left = box.left() - label.left();
+  const std::string why = "box " + std::to_string(left) + "+" + std::to_string(box.width()) + ", ink" +
+                          inkText(words) + ", mark from " + std::to_string(markFirst);
+  EXPECT_EQ(coverFault(left + 1, left + box.width(), words, 3), "") << why;
+  EXPECT_LE(left, words[2].first) << why;
+  EXPECT_LE(left + box.width(), markFirst) << "the box covers part of the question mark; " << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
