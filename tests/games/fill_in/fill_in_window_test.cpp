@@ -217,7 +217,9 @@ TEST_P(FillInCoverTest, TheBoxHidesTheWordAsItIsPaintedAndNothingElse) {
   const Ink typed = inkedWords(box, 0, box.height(), 2);
   ASSERT_EQ(typed.size(), 1u) << inkText(typed);
   const auto painted = words[static_cast<std::size_t>(n - 1)];
-  EXPECT_NEAR(typed[0].second - typed[0].first, painted.second - painted.first, 2) << "the typed word is cut";
+  // Red type on white and dark blue on the page differ by a column of anti-aliasing at most.
+  EXPECT_NEAR(typed[0].second - typed[0].first, painted.second - painted.first, 2)
+      << "the typed word is cut:" << inkText(typed) << ", painted " << painted.first << "-" << painted.second;
 }
 
 TEST_F(FillInCoverTest, TheStrippedMarkAfterTheWordStaysInSight) {
