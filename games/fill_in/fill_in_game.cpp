@@ -81,6 +81,9 @@ void newQuestion() {
   }
   const std::vector<int> askable = askableSentences(s.blankEnglish);
   if (askable.empty()) {
+    // Nothing is asked, so nothing from an earlier page may be replayed or counted as right.
+    s.blankIndex = 0;
+    s.blankWord.clear();
     ui::messageBox(kNothingToAsk);
     return;
   }
@@ -120,7 +123,8 @@ void checkAnswer() {
   const int praise = ui::randomBetween(1, 3);
   const int encouragement = ui::randomBetween(1, 3);
   ui::Control& box = part(kAnswerBox);
-  if (box.content() == s.blankWord) {
+  // Without a question an empty box is no right answer.
+  if (!s.blankWord.empty() && box.content() == s.blankWord) {
     ui::playClip(setClip(content::ClipSet::FillinPraise, praise));
     ui::delay(kWaitMs);
     newQuestion();

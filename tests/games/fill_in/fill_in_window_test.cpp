@@ -274,6 +274,20 @@ TEST_F(FillInTest, APageWithoutAWordToTypeSaysSoOnceAndDrawsNothing) {
   EXPECT_TRUE(plays().empty());
 }
 
+TEST_F(FillInTest, WithoutAQuestionNothingIsRightAndNothingIsReplayed) {
+  openOnSchoolbag();
+  press("超级按钮_退出");
+  usePageText({"$", "$"});
+  open();
+  audioCalls().clear();
+  press("超级按钮_确定");
+  ASSERT_EQ(plays().size(), 1u);
+  EXPECT_TRUE(inSet(plays()[0], content::ClipSet::FillinEncourage));
+  audioCalls().clear();
+  press("超级按钮_再听一遍");
+  EXPECT_TRUE(plays().empty());
+}
+
 TEST_F(FillInTest, TheWordListPagesHaveNoTextAndGetTheSameMessage) {
   reader::pageViewer().arrays.emptyPage();
   open();
