@@ -25,6 +25,20 @@ start_virtual_screen
 trap 'stop_virtual_screen; rm -rf "$work"' EXIT
 
 grab() { import -window root -crop "$1" +repage -depth 8 "rgb:$2"; }
+# Photographs the part of the screen (WxH+X+Y) and asks the checker what it reads there (order:
+# the slots to click, fill: the word to type); while it says "again", clicks the next-question
+# button at (x, y) and looks once more. Prints the last answer.
+read_game() {
+  local mode=$1 crop=$2 size=${2%%+*} answer=again
+  for _ in $(seq 30); do
+    grab "$crop" "$work/sight.rgb"
+    answer=$(python3 $checks "$mode" "$work/sight.rgb" "${size%x*}" "${size#*x}" "$page")
+    [ "$answer" != again ] && break
+    click "$3" "$4"
+    sleep 1
+  done
+  echo "$answer"
+}
 # The game windows sit at (50, 50) of the screen.
 shoot_game() { import -window root -crop 800x600+50+50 +repage "png:$out/$1"; }
 # Waits until a window of that title is visible (at most 20 s).
@@ -49,14 +63,7 @@ sleep 1.5
 click 392 566  # toolbar "句子排序"
 wait_for_title 句子排序
 sleep 1.5
-clicks=again
-for _ in $(seq 30); do
-  grab 760x30+70+215 "$work/row.rgb"
-  clicks=$(python3 $checks order "$work/row.rgb" 760 30 "$page")
-  [ "$clicks" != again ] && break
-  click 202 516  # "下一题"
-  sleep 1
-done
+clicks=$(read_game order 760x30+70+215 202 516)  # the word row; "下一题"
 [ "$clicks" != again ] || { echo "no sentence of the page could be read off the word row" >&2; exit 1; }
 echo "ordering: clicking the slots at x $clicks"
 for x in $clicks; do click $((70 + x)) 230; sleep 0.3; done
@@ -82,14 +89,7 @@ sleep 1
 click 348 566  # toolbar "填一填"
 wait_for_title 填一填
 sleep 1.5
-word=again
-for _ in $(seq 30); do
-  grab 480x80+230+204 "$work/band.rgb"
-  word=$(python3 $checks fill "$work/band.rgb" 480 80 "$page")
-  [ "$word" != again ] && break
-  click 230 544  # "下一题"
-  sleep 1
-done
+word=$(read_game fill 480x80+230+204 230 544)  # the sentence line; "下一题"
 [ "$word" != again ] || { echo "no hidden word could be read off the sentence" >&2; exit 1; }
 echo "fill-in: the hidden word is \"$word\""
 xdotool type --delay 60 "zz"

@@ -277,8 +277,10 @@ TEST_F(FillInTest, APageWithoutAWordToTypeSaysSoOnceAndDrawsNothing) {
 TEST_F(FillInTest, WithoutAQuestionNothingIsRightAndNothingIsReplayed) {
   openOnSchoolbag();
   press("超级按钮_退出");
+  ASSERT_FALSE(ui::isLoaded(window()));
   usePageText({"$", "$"});
   open();
+  ASSERT_EQ(services_.dialogs().shown.size(), 1u);
   audioCalls().clear();
   press("超级按钮_确定");
   ASSERT_EQ(plays().size(), 1u);
@@ -337,14 +339,7 @@ TEST_F(FillInTest, TheSwitchesAreReadAtCreationAndAtTheNextQuestionButtonOnly) {
 
 TEST_F(FillInTest, ListenAgainStopsWhatPlaysSoPressesNeverOverlap) {
   openOnSchoolbag();
-  audioCalls().clear();
-  press("超级按钮_再听一遍");
-  press("超级按钮_再听一遍");
-  ASSERT_EQ(audioCalls().size(), 4u);
-  for (int i : {0, 2}) {
-    EXPECT_EQ(audioCalls()[i].what, What::StopAll);
-    EXPECT_TRUE(audioCalls()[i + 1].isClip(gameClip(2)));
-  }
+  expectReplaysNeverOverlap(ui::controlNamed(window(), "超级按钮_再听一遍"), gameClip(2));
 }
 
 TEST_F(FillInTest, TheStartButtonStopsTheSentenceBeforeReadingTheNextOne) {
