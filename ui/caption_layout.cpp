@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -86,8 +85,7 @@ TextInsets editTextInsets(ControlRef ref) {
   auto* edit = qobject_cast<QLineEdit*>(view::widgetOf(box));
   if (edit == nullptr) return {};
   // QLineEdit lays its text out inside the style's contents rectangle, less its text margins and
-  // a fixed margin of 2 pixels, shifted by the font's largest left overhang; it scrolls once the
-  // text plus 1 pixel and the largest right overhang no longer fits.
+  // a fixed margin of 2 pixels; it scrolls once the text and 1 pixel for the cursor no longer fit.
   constexpr int kLineEditMargin = 2;
   QStyleOptionFrame panel;
   panel.initFrom(edit);
@@ -97,7 +95,6 @@ TextInsets editTextInsets(ControlRef ref) {
   panel.state |= QStyle::State_Sunken;
   const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit);
   const QMargins margins = edit->textMargins();
-  const QFontMetrics metrics(edit->font());
   TextInsets insets;
   insets.left = contents.left() + margins.left() + kLineEditMargin;
   insets.right = (edit->width() - 1 - contents.right()) + margins.right() + kLineEditMargin + 1;

@@ -23,8 +23,8 @@ struct TextBox {
 TextBox captionTextBox(ControlRef label, std::size_t begin, std::size_t end);
 
 // How far a one-line edit box keeps its text from its left and right edges (frame, margins and
-// the room its font's glyphs may overhang), so that a box of text width + left + right shows
-// that text whole, starting `left` pixels inside the box. Zero for a box not shown on screen.
+// the cursor after the last character), so that a box of text width + left + right shows that
+// text whole, starting `left` pixels inside the box. Zero for a box not shown on screen.
 // For EditBox only (fatal on any other kind).
 struct TextInsets {
   int left = 0;

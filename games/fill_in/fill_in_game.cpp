@@ -81,6 +81,9 @@ void newQuestion() {
   }
   const std::vector<int> askable = askableSentences(s.blankEnglish);
   if (askable.empty()) {
+    // Nothing is asked, so nothing from an earlier page may be replayed or counted as right.
+    s.blankIndex = 0;
+    s.blankWord.clear();
     ui::messageBox(kNothingToAsk);
     return;
   }
@@ -95,12 +98,14 @@ void newQuestion() {
   label.setCaption(sentence);
   // The box covers this very word where the label paints it, measured in the label's own font:
   // the type is proportional, and an earlier word may hold the same letters. It reaches into the
-  // blanks around the word by its own frame and margins, so the word typed into it stands where
-  // the hidden one stood and fits without scrolling, and it is as tall as the line, descenders
-  // included.
+  // blank before the word (and the one after it, unless the stripped mark stands there and must
+  // stay in sight) by its own frame and margins, so the word typed into it fits without
+  // scrolling; it is as tall as the line, descenders included.
   const ui::TextBox word = ui::captionTextBox(sentenceLabel, blank.begin, blank.end);
   const ui::TextInsets insets = ui::editTextInsets(ui::controlNamed(gameWindow(), kAnswerBox));
-  box.setGeometry(label.left() + word.left - insets.left, label.top() + word.top,
+  const bool markFollows = blank.end < sentence.size() && sentence[blank.end] != ' ';
+  const int before = markFollows ? insets.left + insets.right : insets.left;
+  box.setGeometry(label.left() + word.left - before, label.top() + word.top,
                   word.width + insets.left + insets.right, word.height);
 
   ui::Control& hint = part(kHint);
@@ -118,7 +123,8 @@ void checkAnswer() {
   const int praise = ui::randomBetween(1, 3);
   const int encouragement = ui::randomBetween(1, 3);
   ui::Control& box = part(kAnswerBox);
-  if (box.content() == s.blankWord) {
+  // Without a question an empty box is no right answer.
+  if (!s.blankWord.empty() && box.content() == s.blankWord) {
     ui::playClip(setClip(content::ClipSet::FillinPraise, praise));
     ui::delay(kWaitMs);
     newQuestion();

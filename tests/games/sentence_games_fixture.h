@@ -53,6 +53,18 @@ class SentenceGameTest : public app::testing::ShellTest {
 
   std::vector<ui::testing::AudioCall>& audioCalls() { return services_.audio().calls; }
   std::vector<ui::testing::AudioCall> plays() { return services_.audio().plays(); }
+  // Two presses of a replay button: each stops what plays before the clip starts again.
+  void expectReplaysNeverOverlap(ui::ControlRef button, media::Clip clip) {
+    audioCalls().clear();
+    pupil_.click(button);
+    pupil_.click(button);
+    ASSERT_EQ(audioCalls().size(), 4u);
+    for (std::size_t i : {0u, 2u}) {
+      EXPECT_EQ(audioCalls()[i].what, ui::testing::AudioCall::What::StopAll);
+      EXPECT_TRUE(audioCalls()[i + 1].isClip(clip));
+    }
+  }
+
   // Raw values for the next draws: between(a, b) = a + |r| mod (b − a + 1).
   void nextDraws(std::vector<std::int32_t> raw) { services_.random().queue(std::move(raw)); }
 };

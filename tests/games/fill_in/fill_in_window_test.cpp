@@ -124,16 +124,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, FillInAnswerTest,
 // wherever at least 7 columns stay blank (a blank is wider than any gap inside a word):
 // [first, last] of each group, in the control's pixels.
 using Ink = std::vector<std::pair<int, int>>;
-Ink inkedWords(const ui::Control& c, int top, int height, int inset = 0) {
+std::vector<bool> inkColumns(const ui::Control& c, int top, int height, int inset = 0) {
   const QImage image = ui::view::widgetOf(c)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  std::vector<bool> columns(static_cast<std::size_t>(image.width()), false);
+  for (int x = inset; x < image.width() - inset; ++x) {
+    for (int y = std::max(top, inset); y < std::min(top + height, image.height() - inset); ++y) {
+      if (qGray(image.pixel(x, y)) < 160) columns[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  return columns;
+}
+
+Ink inkedWords(const ui::Control& c, int top, int height, int inset = 0) {
+  const std::vector<bool> columns = inkColumns(c, top, height, inset);
   Ink words;
   int blank = 1000;
-  for (int x = inset; x < image.width() - inset; ++x) {
-    bool ink = false;
-    for (int y = std::max(top, inset); y < std::min(top + height, image.height() - inset) && !ink; ++y) {
-      ink = qGray(image.pixel(x, y)) < 160;
-    }
-    if (!ink) {
+  for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
+    if (!columns[static_cast<std::size_t>(x)]) {
       ++blank;
       continue;
     }
@@ -210,7 +217,34 @@ TEST_P(FillInCoverTest, TheBoxHidesTheWordAsItIsPaintedAndNothingElse) {
   const Ink typed = inkedWords(box, 0, box.height(), 2);
   ASSERT_EQ(typed.size(), 1u) << inkText(typed);
   const auto painted = words[static_cast<std::size_t>(n - 1)];
-  EXPECT_NEAR(typed[0].second - typed[0].first, painted.second - painted.first, 2) << "the typed word is cut";
+  // Red type on white and dark blue on the page differ by a column of anti-aliasing at most.
+  EXPECT_NEAR(typed[0].second - typed[0].first, painted.second - painted.first, 2)
+      << "the typed word is cut:" << inkText(typed) << ", painted " << painted.first << "-" << painted.second;
+}
+
+TEST_F(FillInCoverTest, TheStrippedMarkAfterTheWordStaysInSight) {
+  usePageText({"Where's my schoolbag?"});
+  nextDraws({0, 2});
+  open();
+  ui::Control& label = sentence();
+  const ui::Control& box = ui::control(answerBox());
+  const std::vector<bool> withMark = inkColumns(label, 0, box.height());
+  // The line painted without its mark tells the word's own columns from the mark's.
+  label.setCaption("Where's my schoolbag");
+  const Ink words = inkedWords(label, 0, box.height());
+  ASSERT_EQ(words.size(), 3u) << inkText(words);
+  int markFirst = words[2].second + 1;
+  while (markFirst < static_cast<int>(withMark.size()) && !withMark[static_cast<std::size_t>(markFirst)]) ++markFirst;
+  ASSERT_LT(markFirst, static_cast<int>(withMark.size())) << "no question mark painted";
+
+  // With the mark in the way the box takes all its room from the blank before the word, which
+  // may leave the overhang of the word before (the tail of "y") one column under it.
+  const int left = box.left() - label.left();
+  const std::string why = "box " + std::to_string(left) + "+" + std::to_string(box.width()) + ", ink" +
+                          inkText(words) + ", mark from " + std::to_string(markFirst);
+  EXPECT_EQ(coverFault(left + 1, left + box.width(), words, 3), "") << why;
+  EXPECT_LE(left, words[2].first) << why;
+  EXPECT_LE(left + box.width(), markFirst) << "the box covers part of the question mark; " << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,6 +271,22 @@ TEST_F(FillInTest, APageWithoutAWordToTypeSaysSoOnceAndDrawsNothing) {
   EXPECT_EQ(services_.dialogs().shown[0].title, "信息：");
   EXPECT_EQ(fillInState().blankIndex, 0);
   EXPECT_EQ(sentence().caption(), "");
+  EXPECT_TRUE(plays().empty());
+}
+
+TEST_F(FillInTest, WithoutAQuestionNothingIsRightAndNothingIsReplayed) {
+  openOnSchoolbag();
+  press("超级按钮_退出");
+  ASSERT_FALSE(ui::isLoaded(window()));
+  usePageText({"$", "$"});
+  open();
+  ASSERT_EQ(services_.dialogs().shown.size(), 1u);
+  audioCalls().clear();
+  press("超级按钮_确定");
+  ASSERT_EQ(plays().size(), 1u);
+  EXPECT_TRUE(inSet(plays()[0], content::ClipSet::FillinEncourage));
+  audioCalls().clear();
+  press("超级按钮_再听一遍");
   EXPECT_TRUE(plays().empty());
 }
 
@@ -289,14 +339,7 @@ TEST_F(FillInTest, TheSwitchesAreReadAtCreationAndAtTheNextQuestionButtonOnly) {
 
 TEST_F(FillInTest, ListenAgainStopsWhatPlaysSoPressesNeverOverlap) {
   openOnSchoolbag();
-  audioCalls().clear();
-  press("超级按钮_再听一遍");
-  press("超级按钮_再听一遍");
-  ASSERT_EQ(audioCalls().size(), 4u);
-  for (int i : {0, 2}) {
-    EXPECT_EQ(audioCalls()[i].what, What::StopAll);
-    EXPECT_TRUE(audioCalls()[i + 1].isClip(gameClip(2)));
-  }
+  expectReplaysNeverOverlap(ui::controlNamed(window(), "超级按钮_再听一遍"), gameClip(2));
 }
 
 TEST_F(FillInTest, TheStartButtonStopsTheSentenceBeforeReadingTheNextOne) {

@@ -277,14 +277,7 @@ TEST_F(OrderingTest, ANewGameForgetsTheWordClickedInTheLastOne) {
 TEST_F(OrderingTest, ListenAgainStopsWhatPlaysSoPressesNeverOverlap) {
   openOnSchoolbag();
   part("选择框_排序读音开关").setChecked(false);
-  audioCalls().clear();
-  press("超级按钮_再听一遍");
-  press("超级按钮_再听一遍");
-  ASSERT_EQ(audioCalls().size(), 4u);
-  for (int i : {0, 2}) {
-    EXPECT_EQ(audioCalls()[i].what, What::StopAll);
-    EXPECT_TRUE(audioCalls()[i + 1].isClip(gameClip(2)));
-  }
+  expectReplaysNeverOverlap(ui::controlNamed(window(), "超级按钮_再听一遍"), gameClip(2));
 }
 
 TEST_F(OrderingTest, ShowAnswerWritesTheSentenceAndAFollowingClickAppendsToIt) {
