@@ -82,12 +82,15 @@ done
 sleep 0.5
 import -window root -crop "800x600+$gx+$gy" +repage "png:$out/matching.png"
 
-# The music switch ("选择框_背景音乐" at 321, 550): off, then on again.
-from=$(now_heard)
+# The music switch ("选择框_背景音乐" at 321, 550): off, then on again. The disk driver writes a
+# little faster than real time, so each stretch is measured from the output's own length once the
+# action has been taken.
 click $((gx + 329)) $((gy + 562))
+sleep 0.3
+from=$(now_heard)
 sleep 2
 to=$(now_heard)
-python3 "$checks" silent "$mixed" "$(python3 -c "print($from + 0.4)")" "$to"
+python3 "$checks" silent "$mixed" "$from" "$to"
 from=$(now_heard)
 click $((gx + 329)) $((gy + 562))
 sleep 3
@@ -95,13 +98,14 @@ python3 "$checks" music "$mixed" "$work/music.f32" "$from" 2.5
 
 # Closed as a window manager's close button closes it.
 window=$(game_windows | head -n1)
-from=$(now_heard)
 python3 "$checks" close "$window"
 for _ in $(seq 50); do [ -z "$(game_windows)" ] && break; sleep 0.1; done
 [ -z "$(game_windows)" ] || { echo "the game window did not close" >&2; exit 1; }
+sleep 0.3
+from=$(now_heard)
 sleep 2
 to=$(now_heard)
-python3 "$checks" silent "$mixed" "$(python3 -c "print($from + 0.4)")" "$to"
+python3 "$checks" silent "$mixed" "$from" "$to"
 
 click 655 566  # "退出"
 wait_for_program_end

@@ -139,7 +139,8 @@ def check_silent(mixed, start, end):
     peak = max(levels, default=0.0)
     print(f"silence: {start:.2f}-{end:.2f} s, peak {peak:.5f}")
     if peak > SILENCE:
-        sys.exit("sound is still playing")
+        loud = [i for i, v in enumerate(levels) if v > SILENCE]
+        sys.exit(f"sound is still playing: {start + loud[0] / RATE:.2f}-{start + loud[-1] / RATE:.2f} s")
 
 
 def close_window(window):

@@ -5,7 +5,6 @@
 #include "content/catalogue.h"
 #include "games/matching/matching_board.h"
 #include "ui/control.h"
-#include "ui/design.h"
 #include "ui/dispatch.h"
 #include "ui/message_box.h"
 #include "ui/services.h"
@@ -157,9 +156,6 @@ void onMatchingCreated() {
   s.clock = ui::controlNamed(window, "时钟1");
   s.unitSelector = ui::controlNamed(window, "组合框_背单词课时选择");
   s.levelSelector = ui::controlNamed(window, "组合框_难易");
-  // Nothing of an earlier game belongs to this window's board.
-  s.dealtCards.clear();
-  s.matchCells.fill(0);
   ui::control(s.unitSelector).setCurrentIndex(0);
   ui::control(s.levelSelector).setCurrentIndex(0);
   if (ui::control(window, "选择框_背景音乐").checked()) startMusic(s);
@@ -225,13 +221,8 @@ void matchingTick() {
   loadUnit(s);
 }
 
-void matchingChooseUnit() {
-  MatchingState& s = state();
-  fillTimeBar(s);
-  loadUnit(s);
-  deal(s);
-  startClock(s);
-}
+// Another unit starts a level of its own, at the pace chosen.
+void matchingChooseUnit() { newLevel(state()); }
 
 void matchingChooseLevel() { newLevel(state()); }
 

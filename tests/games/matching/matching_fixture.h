@@ -10,6 +10,7 @@
 
 #include "app/shell_fixture.h"
 #include "content/catalogue.h"
+#include "games/matching/matching_board.h"
 #include "games/matching/matching_game.h"
 #include "games/matching/matching_rules.h"
 #include "games/matching/matching_state.h"
@@ -59,6 +60,27 @@ class MatchingTest : public app::testing::ShellTest {
   }
   // An English card of pair 1 and a meaning of the same pair.
   std::pair<int, int> aMatchingPair() { return {cellsOf(1).at(0), cellsOf(1 + pairs()).at(0)}; }
+
+  // Clicks every card left on the board with a partner, word then meaning. False when some word
+  // or meaning is left without a partner.
+  bool clearEveryCard() {
+    const int p = pairs();
+    for (int k = 1; k <= p; ++k) {
+      std::vector<int> words, meanings;
+      for (int cell : cellsOf(k)) {
+        if (!isRemoved(game(), cell)) words.push_back(cell);
+      }
+      for (int cell : cellsOf(k + p)) {
+        if (!isRemoved(game(), cell)) meanings.push_back(cell);
+      }
+      if (words.size() != meanings.size()) return false;
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        clickCell(words[i]);
+        clickCell(meanings[i]);
+      }
+    }
+    return true;
+  }
 
   void clickAt(int x, int y) { pupil_.click(window(), x, y); }
   void clickCell(int cell) {

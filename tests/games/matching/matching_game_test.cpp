@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "content/bilingual.h"
 #include "content/text.h"
 #include "content/word_lists.h"
-#include "games/matching/matching_board.h"
 #include "matching_fixture.h"
 
 namespace games::matching::testing {
@@ -265,18 +266,8 @@ TEST_F(MatchingTest, ANewLevelOrUnitFillsTheBarAgain) {
 
 TEST_F(MatchingTest, ClearingAll48WinsAndDealsANewBoard) {
   chooseUnit(3);  // six pairs: four words and four meanings each
-  const int p = pairs();
   listenFromHere();
-  for (int k = 1; k <= p; ++k) {
-    const std::vector<int> words = cellsOf(k);
-    const std::vector<int> meanings = cellsOf(k + p);
-    ASSERT_EQ(words.size(), meanings.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      EXPECT_TRUE(messages().empty());
-      clickCell(words[i]);
-      clickCell(meanings[i]);
-    }
-  }
+  ASSERT_TRUE(clearEveryCard());
   ASSERT_EQ(messages(), (std::vector<std::string>{kWon}));
   const Sounds heard = sounds();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), std::string("pair")), 24);
@@ -288,6 +279,37 @@ TEST_F(MatchingTest, ClearingAll48WinsAndDealsANewBoard) {
   listenFromHere();
   clickCell(1);
   EXPECT_EQ(sounds(), (Sounds{"select"}));
+}
+
+// Notes how the clock stands whenever a message is shown.
+class ClockWatchingDialogs final : public ui::Dialogs {
+ public:
+  ClockWatchingDialogs(ui::testing::ManualTimers& timers, ui::ControlRef clock, std::vector<int>& intervals)
+      : timers_(timers), clock_(clock), intervals_(intervals) {}
+  int messageBox(const std::string&, int, const std::string&) override {
+    intervals_.push_back(timers_.interval(clock_));
+    return ui::kIdOk;
+  }
+
+ private:
+  ui::testing::ManualTimers& timers_;
+  ui::ControlRef clock_;
+  std::vector<int>& intervals_;
+};
+
+TEST_F(MatchingTest, TheClockWaitsWhileTheWinOrTimeOutMessageIsUp) {
+  // The real message box runs its own event loop: a clock left running would tick on under it.
+  std::vector<int> intervals;
+  auto saved = std::exchange(ui::services().dialogs,
+                             std::make_unique<ClockWatchingDialogs>(services_.timers(), clock(), intervals));
+  chooseUnit(3);
+  const bool cleared = clearEveryCard();
+  for (int i = 0; i < 120; ++i) tick();
+  ui::services().dialogs = std::move(saved);
+
+  EXPECT_TRUE(cleared);
+  EXPECT_EQ(intervals, (std::vector<int>{0, 0}));
+  EXPECT_EQ(services_.timers().interval(clock()), 750);
 }
 
 // --- music --------------------------------------------------------------------------------------
@@ -384,20 +406,7 @@ TEST_F(MatchingTest, EveryCardCanStillBeClearedAfterAMidGameTimeOut) {
   const int p = pairs();
   clickCell(cellsOf(2 + p).at(0));
   clickCell(cellsOf(2).at(0));
-  for (int k = 1; k <= p; ++k) {
-    std::vector<int> words, meanings;
-    for (int cell : cellsOf(k)) {
-      if (!isRemoved(game(), cell)) words.push_back(cell);
-    }
-    for (int cell : cellsOf(k + p)) {
-      if (!isRemoved(game(), cell)) meanings.push_back(cell);
-    }
-    ASSERT_EQ(words.size(), meanings.size()) << "pair " << k << " cannot be cleared";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      clickCell(words[i]);
-      clickCell(meanings[i]);
-    }
-  }
+  EXPECT_TRUE(clearEveryCard()) << "a card was left without its partner";
   EXPECT_EQ(messages().back(), kWon);
 }
 
