@@ -10,7 +10,9 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::int64_t nowMs() const = 0;
-  // Blocks the user-interface thread; sound keeps playing on its own threads.
+  // Waits before the handler goes on. Nothing else of the program runs meanwhile: the pupil's
+  // input and the program's timer ticks are held until the handler has returned. Sound keeps
+  // playing on its own threads, and the real clock keeps the windows painting.
   virtual void delay(std::int64_t ms) = 0;
 };
 

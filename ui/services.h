@@ -113,8 +113,8 @@ std::unique_ptr<Audio> makeMediaAudio();
 
 // Short forms for handlers.
 std::int64_t nowMs();
-// Blocks the user-interface thread: input and timers wait; what the handler changed so far is
-// painted first.
+// Waits inside the handler: the pupil's input and the program's timer ticks wait and are handled
+// in order after the handler returns; the windows keep painting meanwhile.
 void delay(std::int64_t ms);
 void reseedRandom();
 int randomBetween(int a, int b);

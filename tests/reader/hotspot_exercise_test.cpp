@@ -452,6 +452,21 @@ TEST_P(CountMismatchTest, SaysBothCountsAndLeavesThePageToPointAndRead) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CountMismatchTest, ::testing::Values(Mode::Find, Mode::Practice), modeName);
 
+TEST_F(HotspotExerciseTest, PressingAStartButtonAgainStartsAfreshOnThePageShown) {
+  clickMain("超级按钮_找一找");
+  pressHotspot(pairOfPrompt());  // one found
+  audioCalls().clear();
+  clickMain("超级按钮_练一练");
+
+  EXPECT_TRUE(services_.dialogs().shown.empty()) << "the page's labels are collected once, not twice";
+  EXPECT_EQ(exercise().targets.size(), 10);
+  EXPECT_EQ(exercise().labelLeft.size(), 10);
+  EXPECT_FALSE(exercise().findMode);
+  ASSERT_EQ(plays().size(), 2u);
+  EXPECT_TRUE(plays()[0].isClip(roleClip(ClipRole::PracticeInstruction)));
+  EXPECT_NE(pairOfLastClip(), 0);
+}
+
 TEST_F(HotspotExerciseTest, EndingWithoutAMainWindowOnlyForgetsTheExercise) {
   clickMain("超级按钮_找一找");
   pupil_.closeFromTitleBar(mainWindow());

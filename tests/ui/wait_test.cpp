@@ -16,12 +16,13 @@
 
 namespace {
 
-// Two labels that take presses, a label the waiting handler changes, and a 50 ms timer.
+// Two labels that take presses, a label to paint, a panel that follows the mouse, a 50 ms timer.
 constexpr const char* kWaitForm =
     "window WaitForm rect=0,0,300,200\n"
     "TransLabel 透明标签_一 rect=10,10,100,30 on.mouseDown=onLabel\n"
     "TransLabel 透明标签_二 rect=150,10,100,30 on.mouseDown=onLabel\n"
     "Label 标签_说明 rect=10,100,200,24 caption=\"听一听\"\n"
+    "DrawPanel 画板1 rect=10,130,200,60 on.mouseMove=onMove\n"
     "Timer 时钟1 interval=50 on.tick=onTick\n";
 
 // Counts the paintings of one widget.
@@ -35,8 +36,8 @@ class PaintCounter final : public QObject {
 };
 
 // The real clock and the real timers on the offscreen platform: the waits are real (a few hundred
-// milliseconds) and the input goes through Qt's event loop, posted to the window as the desktop's
-// input reaches it.
+// milliseconds) and the input reaches the window from Qt's event loop while the wait runs, as the
+// desktop's input does.
 class WaitTest : public UiTest {
  protected:
   void SetUp() override {
@@ -56,18 +57,22 @@ class WaitTest : public UiTest {
 
   QWidget* top() { return ui::view::widgetOf(ui::control(ui::windowRef(form_))); }
 
-  // A left click at a point of the window, as the desktop hands it to the window.
-  void postClick(QPoint at) {
+  // Mouse input at a point of the window, handed to the window from the event loop as Qt hands
+  // it the desktop's input: one event at a time, made on the spot. (Qt 6 mouse events made in
+  // advance share the device's current point, so a later one would move an earlier one.)
+  void sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QWindow* window = top()->windowHandle();
     ASSERT_NE(window, nullptr);
-    const QPointF global = top()->mapToGlobal(QPointF(at));
-    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
-                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QMouseEvent event(type, QPointF(at), top()->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
   }
-  void postClickLater(int ms, QPoint at) {
-    QTimer::singleShot(ms, top(), [this, at] { postClick(at); });
+  void deliverClick(QPoint at) {
+    sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  }
+  void deliverMove(QPoint at) { sendMouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+  void deliverClickLater(int ms, QPoint at) {
+    QTimer::singleShot(ms, top(), [this, at] { deliverClick(at); });
   }
 
   // Runs the event loop as the program's main loop would between handlers.
@@ -108,8 +113,8 @@ TEST_F(WaitTest, PressesDuringAWaitAreHandledAfterItInOrderWhileTheWindowKeepsPa
   PaintCounter counter;
   QWidget* note = ui::view::widgetOf(ui::control(form_, "标签_说明"));
   note->installEventFilter(&counter);
-  postClickLater(80, kFirst);
-  postClickLater(160, kSecond);
+  deliverClickLater(80, kFirst);
+  deliverClickLater(160, kSecond);
   // Halfway through the wait the desktop asks for the label again (it was uncovered, say).
   int paintsAsked = -1;
   QTimer::singleShot(200, note, [&] {
@@ -147,8 +152,8 @@ TEST_F(WaitTest, AHeldPressWhoseHandlerWaitsKeepsTheNextPressBehindIt) {
       log.push_back(name + " waited");
     }
   });
-  postClickLater(50, kFirst);
-  postClickLater(100, kSecond);
+  deliverClickLater(50, kFirst);
+  deliverClickLater(100, kSecond);
   log.push_back("wait");
   ui::delay(300);
   log.push_back("waited");
@@ -157,6 +162,23 @@ TEST_F(WaitTest, AHeldPressWhoseHandlerWaitsKeepsTheNextPressBehindIt) {
   EXPECT_EQ(withoutTicks(),
             (std::vector<std::string>{"wait", "waited", "透明标签_一", "透明标签_一 waited", "透明标签_二"}));
   EXPECT_EQ(ticksBetween("透明标签_一", "透明标签_一 waited"), 0) << "no tick inside the second wait";
+}
+
+// The desktop merges moves that wait: the panel hears where the mouse is, not every step of the
+// way, and a press between moves keeps its place.
+TEST_F(WaitTest, MovesHeldByAWaitCountAsTheLastOfEachRun) {
+  logging("onMove");
+  logging("onLabel");
+  QTimer::singleShot(50, top(), [this] {
+    for (int x : {20, 40, 60}) deliverMove({x, 140});
+    deliverClick(kFirst);
+    for (int x : {80, 100}) deliverMove({x, 150});
+  });
+  ui::delay(200);
+  ASSERT_TRUE(withoutTicks().empty());
+  runEventLoop(100);
+  EXPECT_EQ(withoutTicks(), (std::vector<std::string>{"onMove 画板1 50,10 k0 c0", "onLabel 透明标签_一 10,10 k0 c0",
+                                                      "onMove 画板1 90,20 k0 c0"}));
 }
 
 }  // namespace
