@@ -79,6 +79,7 @@ void nextWord() {
   if (s.letterEnglish.empty()) {
     // Nothing is left to click: a word left on the tiles would be judged again.
     hideTiles();
+    meaningLabel().setCaption("");
     s.phase = LetterPhase::PassOver;
     summary::showLetterSummary(s.letterTotal);
     return;

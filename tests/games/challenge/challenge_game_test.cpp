@@ -220,6 +220,22 @@ TEST_P(ChallengeTest, AUnitTooSmallForFourChoicesSaysSoAndAsksNothing) {
   EXPECT_FALSE(services_.timers().running(timer()));
 }
 
+TEST_P(ChallengeTest, UnevenListsAreReportedAndTheWordsWithBothLinesAreAsked) {
+  state().unitWords = [](int) {
+    return content::Pairs{content::Seq<std::string>{"a", "b", "c", "d", "e"},
+                          content::Seq<std::string>{"甲", "乙", "丙", "丁"}};
+  };
+  // Drawn from the four words that have both lines: 1 + 4 mod 4 is the first, not the fifth.
+  services_.random().queue({4, 0});
+  pupil_.choose(ref("组合框_背单词课时选择"), 2);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].text, "汉语和英语不同");
+  EXPECT_EQ(messages()[0].title, "信息：");
+  EXPECT_EQ(state().quizQuestion, "a");
+  EXPECT_EQ(state().quizMeaning, "甲");
+  EXPECT_EQ(state().quizAnswerBox, 1);
+}
+
 TEST_P(ChallengeTest, AUnitChangeResetsTheScoreAndTheMistakesAndStartsTheClock) {
   clickRight();
   clickWrong();

@@ -212,6 +212,7 @@ TEST_F(LetterGameTest, SkippingAThirteenWordUnitCountsThirteenAndThenWaitsForAUn
   const std::string listed = ui::control(mistakeWindow(), "编辑框_错误情况").content();
   EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 26);
   EXPECT_EQ(visibleTiles().size(), 0u) << "nothing is left to click";
+  EXPECT_EQ(get("透明标签_汉语").caption(), "");
 
   pupil_.closeFromTitleBar(mistakeWindow());
   ASSERT_TRUE(mistakes().empty());
