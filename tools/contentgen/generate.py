@@ -133,6 +133,7 @@ class Generator:
         self.force = args.force
         self.jobs = args.jobs
         self.manifest = Manifest(self.assets, Path(args.manifest).resolve())
+        self.type_sizes = Path(args.type_sizes).resolve()
         self.tmp = Path(tempfile.mkdtemp(prefix="contentgen-"))
         self.type_rows = {}  # page → [(hotspot, kind, ink height)] of the spreads drawn now
         self.made = 0
@@ -203,15 +204,15 @@ class Generator:
         """The ink height of every printed text, with the bytes of the spread it was measured on,
         for the content checker. Spreads kept from an earlier run keep their rows."""
         rows = {}
-        if TYPE_SIZES.exists():
-            for line in TYPE_SIZES.read_text(encoding="utf-8").splitlines()[1:]:
+        if self.type_sizes.exists():
+            for line in self.type_sizes.read_text(encoding="utf-8").splitlines()[1:]:
                 rows.setdefault(int(line.split("\t")[0]), []).append(line)
         for k, samples in self.type_rows.items():
             sha = hashlib.sha256((self.assets / f"pictures/spread{k:02d}.jpg").read_bytes()).hexdigest()[:16]
             rows[k] = [f"{k}\t{sha}\t" + "\t".join(sample) for sample in samples]
         text = "page\tspread_sha256_16\thotspot\tkind\tink_px\n"
         text += "".join(line + "\n" for k in sorted(rows) for line in rows[k])
-        TYPE_SIZES.write_text(text, encoding="utf-8")
+        self.type_sizes.write_text(text, encoding="utf-8")
 
     def spread(self, k, svgs, clip_art, out):
         for svg in svgs:
@@ -369,6 +370,8 @@ def main():
                         help="where the input hashes of the assets are kept")
     parser.add_argument("--measures", default=str(MEASURES),
                         help="where the loudness and length of every sound are kept")
+    parser.add_argument("--type-sizes", default=str(TYPE_SIZES),
+                        help="where the ink height of every printed text is kept")
     parser.add_argument("--force", action="store_true", help="make every asset again")
     parser.add_argument("--jobs", type=int, default=2)
     parts = ["pictures", "sounds", "clips"]
