@@ -148,6 +148,17 @@ bool drawFixture(QPainter& p, const SceneItem& item, const QRectF& scene) {
     p.setPen(QPen(QColor("#b7791f"), 5));
     p.setBrush(QColor("#fffaf0"));
     p.drawRect(toSpread(QRectF(x, y, h * 1.2, h)));
+  } else if (item.what == "fridge") {  // open, so that what is kept in it can be seen
+    const QRectF body = toSpread(QRectF(x, y, h * 0.5, h));
+    p.setPen(QPen(QColor("#78909c"), 4));
+    p.setBrush(QColor("#eceff1"));
+    p.drawRoundedRect(body, 10, 10);
+    p.drawLine(QPointF(body.left(), body.top() + body.height() * 0.3),
+               QPointF(body.right(), body.top() + body.height() * 0.3));
+    p.setBrush(QColor("#e1f5fe"));
+    p.drawRect(body.adjusted(body.width() * 0.1, body.height() * 0.36, -body.width() * 0.1, -body.height() * 0.06));
+    p.setBrush(QColor("#cfd8dc"));
+    p.drawRoundedRect(QRectF(body.right(), body.top() + body.height() * 0.3, body.width() * 0.35, body.height() * 0.7), 6, 6);
   } else if (item.what == "fan") {
     wallFan(p, toSpread(QRectF(x + h / 2, y + h / 2, 0, 0)).topLeft(), h / 2 * kScaleY * 0.95);
   } else if (item.what == "light") {
