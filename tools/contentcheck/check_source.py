@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the authored book in content/source against the rules the program relies on.
+"""Checks the authored book in content/source against the rules the program relies on, and the
+assets tools/contentgen made from it: present, current, and within the speech-rate, loudness and
+type-size limits (from the generator's records beside it).
 
 Run from anywhere:  python3 tools/contentcheck/check_source.py [content/source]
 Prints every problem found and a few figures; exits 1 if there is a problem.
-Standard library only.
+Standard library only (it reuses the generator's Python modules, which are too).
 """
 import hashlib
 import math
