@@ -159,15 +159,17 @@ bool drawFixture(QPainter& p, const SceneItem& item, const QRectF& scene) {
     p.drawRect(body.adjusted(body.width() * 0.1, body.height() * 0.36, -body.width() * 0.1, -body.height() * 0.06));
     p.setBrush(QColor("#cfd8dc"));
     p.drawRoundedRect(QRectF(body.right(), body.top() + body.height() * 0.3, body.width() * 0.35, body.height() * 0.7), 6, 6);
-  } else if (item.what == "schoolbag") {  // blue and white, as the text describes it
+  } else if (item.what == "schoolbag" || item.what == "schoolbag-black") {
+    // in the colours the text gives it: blue and white, or black
+    const bool black = item.what == "schoolbag-black";
     const QRectF bag = toSpread(QRectF(x, y + h * 0.15, h * 0.8, h * 0.85));
-    p.setPen(QPen(QColor("#1e3a8a"), 4));
+    p.setPen(QPen(QColor(black ? "#111111" : "#1e3a8a"), 4));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(bag.center().x() - bag.width() * 0.25, bag.top() - bag.height() * 0.2,
                      bag.width() * 0.5, bag.height() * 0.4), 0, 180 * 16);
-    p.setBrush(QColor("#2563eb"));
+    p.setBrush(QColor(black ? "#262626" : "#2563eb"));
     p.drawRoundedRect(bag, 14, 14);
-    p.setBrush(QColor("#ffffff"));
+    p.setBrush(QColor(black ? "#404040" : "#ffffff"));
     p.drawRoundedRect(bag.adjusted(bag.width() * 0.15, bag.height() * 0.45, -bag.width() * 0.15,
                                    -bag.height() * 0.1), 10, 10);
   } else if (item.what == "fan") {

@@ -13,8 +13,8 @@ namespace contentgen {
 // and people of the text placed in it. Read from content/source/scenes.txt.
 struct SceneItem {
   // an emoji, "svg:<path under the clip-art folder>", or a drawn fixture: window, door, board,
-  // fan, light, fridge (open), schoolbag (blue and white), frame (a picture on the wall) or shelf
-  // (a plank whose length is the height field)
+  // fan, light, fridge (open), schoolbag (blue and white), schoolbag-black, frame (a picture on the
+  // wall) or shelf (a plank whose length is the height field)
   QString what;
   double x = 0, y = 0, height = 0;  // top-left and height inside the scene, design pixels
   bool mirrored = false;
