@@ -506,7 +506,9 @@ def check_assets(pages, problems):
     scenes_file = SOURCE / 'scenes.txt'
     scenes = generate.scene_lines(scenes_file.read_text(encoding='utf-8')) if scenes_file.exists() else {}
     drawing = generate.drawing_digest()
-    for idx in range(36):
+    if not generate.CLIP_ART.is_dir():
+        print(f"spreads not checked for being current: the clip art ({generate.CLIP_ART}) is not installed")
+    for idx in range(36 if generate.CLIP_ART.is_dir() else 0):
         path = SOURCE / 'pages' / f'p{idx:02d}.txt'
         if path.exists():
             current(f"pictures/spread{idx:02d}.jpg",
@@ -590,7 +592,8 @@ def check_scenes(pages, scenes, problems):
             if fields[0] != 'scene':
                 if fields[0] not in ('item', 'item-mirrored') or len(fields) != 5:
                     problems.add("scenes.txt", f"malformed line {line!r}")
-                elif fields[1].startswith('svg:') and not (generate.CLIP_ART / fields[1][4:]).exists():
+                elif (fields[1].startswith('svg:') and generate.CLIP_ART.is_dir()
+                      and not (generate.CLIP_ART / fields[1][4:]).exists()):
                     problems.add("scenes.txt", f"clip art {fields[1][4:]} is not installed (openclipart-svg)")
                 continue
             if len(fields) != 7:
