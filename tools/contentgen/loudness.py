@@ -49,20 +49,49 @@ def gain_for(lufs, peak_dbfs, target):
     return min(gain, PEAK_CEILING / peak) if peak > 0 else gain
 
 
+def limited(samples, gain, rate, lookahead=0.005):
+    """The samples times `gain`, with the gain lowered smoothly (ramping down over `lookahead`
+    seconds before a peak and back up after it) wherever a sample would pass the ceiling. A short
+    exclamation keeps its loudness instead of the whole clip being turned down for one peak."""
+    ceiling = PEAK_CEILING * 32767
+    wanted = [min(gain, ceiling / abs(v)) if v else gain for v in samples]
+    if min(wanted) >= gain:
+        return [round(v * gain) for v in samples]
+    ramp = max(1, int(lookahead * rate))
+    # lowest gain any peak within `ramp` samples asks for, eased in linearly (and out again)
+    g = [gain] * len(samples)
+    for j, w in enumerate(wanted):
+        if w >= gain:
+            continue
+        for i in range(max(0, j - ramp), min(len(samples), j + ramp + 1)):
+            eased = w + (gain - w) * abs(i - j) / ramp
+            if eased < g[i]:
+                g[i] = eased
+    return [max(-32768, min(32767, round(v * k))) for v, k in zip(samples, g)]
+
+
 def normalise_wave(path, target):
-    """Scales a 16-bit PCM WAVE in place to the target loudness."""
+    """Scales a 16-bit PCM WAVE in place to the target loudness; peaks that would pass the ceiling
+    are limited rather than holding the whole sound down."""
     lufs, peak = measure(path)
-    gain = gain_for(lufs, peak, target)
+    if math.isinf(lufs) or lufs < -69:
+        raise ValueError(f"{path}: the sound is silent")
     with wave.open(str(path), "rb") as w:
         params = w.getparams()
-        samples = array.array("h", w.readframes(params.nframes))
+        original = array.array("h", w.readframes(params.nframes))
     if params.sampwidth != 2:
         raise ValueError(f"{path}: expected 16-bit samples")
     if sys.byteorder == "big":
-        samples.byteswap()
-    samples = array.array("h", (max(-32768, min(32767, round(s * gain))) for s in samples))
-    if sys.byteorder == "big":
-        samples.byteswap()
-    with wave.open(str(path), "wb") as w:
-        w.setparams(params)
-        w.writeframes(samples.tobytes())
+        original.byteswap()
+    gain = 10 ** ((target - lufs) / 20)
+    for _ in range(3):  # limiting takes a little loudness away: measure and make up for it
+        samples = array.array("h", limited(original, gain, params.framerate))
+        if sys.byteorder == "big":
+            samples.byteswap()
+        with wave.open(str(path), "wb") as w:
+            w.setparams(params)
+            w.writeframes(samples.tobytes())
+        reached, _ = measure(path)
+        if abs(reached - target) <= 0.2:
+            break
+        gain *= 10 ** ((target - reached) / 20)

@@ -116,6 +116,18 @@ class Loudness(unittest.TestCase):
         with self.assertRaises(ValueError):
             loudness.gain_for(float("-inf"), float("-inf"), -18.0)
 
+    def test_the_limiter_holds_peaks_at_the_ceiling_and_leaves_the_rest_at_full_gain(self):
+        rate = 1000
+        samples = [1000] * 100 + [30000] + [1000] * 100
+        out = loudness.limited(samples, 2.0, rate, lookahead=0.01)
+        self.assertLessEqual(max(abs(v) for v in out), loudness.PEAK_CEILING * 32767 + 1)
+        self.assertEqual(out[:80], [2000] * 80)     # far from the peak: the full gain
+        self.assertEqual(out[-80:], [2000] * 80)
+        gains = [o / v for o, v in zip(out[80:121], samples[80:121])]
+        steps = [abs(a - b) for a, b in zip(gains, gains[1:])]
+        self.assertLess(max(steps), 0.15)  # eased down and up again, not a step
+        self.assertEqual(loudness.limited([100, -200], 2.0, rate), [200, -400])
+
     def test_a_mono_file_measures_as_loud_as_the_same_sound_on_both_channels(self):
         buf = synth.Buffer(22050, 1.0)
         buf.add(0.0, synth.tone(22050, 1.0, 440), gain=0.3)
