@@ -1,18 +1,37 @@
 #!/usr/bin/env python3
-"""Checks the authored book in content/source against the rules the program relies on.
+"""Checks the authored book in content/source against the rules the program relies on, and the
+assets tools/contentgen made from it: present, current, and within the speech-rate, loudness and
+type-size limits (from the generator's records beside it).
 
 Run from anywhere:  python3 tools/contentcheck/check_source.py [content/source]
 Prints every problem found and a few figures; exits 1 if there is a problem.
-Standard library only.
+Standard library only (it reuses the generator's Python modules, which are too).
 """
+import hashlib
 import math
 import re
+import statistics
 import sys
 from collections import Counter
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 SOURCE = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / 'content' / 'source'
+ASSETS = SOURCE.parent / 'assets'
+GENERATOR = ROOT / 'tools' / 'contentgen'
+sys.path.insert(0, str(GENERATOR))
+import generate  # noqa: E402  (what each asset is made from)
+import loudness  # noqa: E402  (the loudness targets)
+import speech  # noqa: E402  (how words are counted)
+
+# Speech rate of the book's recordings with three words or more, in words a second over the clip.
+RATE_MEDIAN = (2.2, 2.8)
+RATE_RANGE = (1.0, 4.5)
+# Loudness tolerance around each target, in LU.
+LOUDNESS_TOLERANCE = 1.0
+PEAK_CEILING_DBFS = -1.0
+# Smallest ink height on the 800 x 540 page, in design pixels, of each kind of printed text.
+MIN_INK = {'heading': 11.0, 'label': 11.0, 'sentence': 11.0, 'word': 11.0, 'gloss': 10.0}
 
 DESIGN_W, DESIGN_H = 800, 540
 MARGIN = 4
@@ -344,6 +363,8 @@ def main():
     check_word_lists(pages, book_texts, problems)
     check_clips(SOURCE / 'clips.txt', problems)
     report(pages, problems)
+    if ASSETS.is_dir():
+        check_assets(pages, problems)
     for item in problems.items:
         print("PROBLEM", item)
     print("OK" if not problems.items else f"{len(problems.items)} problem(s)")
@@ -433,6 +454,160 @@ def report(pages, problems):
     listens = sum(len(p['listens']) for p in pages.values())
     arts = sum(len(p['art']) for p in pages.values())
     print(f"tick boxes: {ticks}; answer boxes: {answers}; listen icons: {listens}; pictures (@art): {arts}")
+
+
+def fnv1a(text):
+    h = 0x811C9DC5
+    for b in text.encode('utf-8'):
+        h = ((h ^ b) * 0x01000193) & 0xFFFFFFFF
+    return f"{h:08x}"
+
+
+def sha16(path):
+    return hashlib.sha256(path.read_bytes()).hexdigest()[:16]
+
+
+def read_tsv(path):
+    if not path.exists():
+        return []
+    return [line.split('\t') for line in path.read_text(encoding='utf-8').splitlines()[1:] if line]
+
+
+def check_assets(pages, problems):
+    """The generated files: present, made from the current source and generator, and within the
+    speech-rate, loudness and type-size limits the generator measured."""
+    manifest = dict(line.split('\t') for line in
+                    (GENERATOR / 'asset-inputs.tsv').read_text(encoding='utf-8').splitlines() if line)
+    recording = generate.recording_digest()
+
+    def current(rel, inputs):
+        if not (ASSETS / rel).exists():
+            problems.add(rel, "missing: run tools/contentgen/generate.sh")
+        elif manifest.get(rel) != inputs:
+            problems.add(rel, "stale: its source or the generator changed since it was made")
+
+    # clips: every spoken text of the book and the word list, and the fixed clips
+    spoken = {}
+    for idx, page in pages.items():
+        for s in page['hotspots']:
+            text = s['say'] or s['en']
+            if text and text != '$':
+                spoken[fnv1a(text)] = text
+    for key, text in sorted(spoken.items()):
+        current(f"clips/{key}.wav", generate.clip_inputs(recording, 'festival', 'en', text))
+    fixed_path = SOURCE / 'clips.txt'
+    for raw in fixed_path.read_text(encoding='utf-8-sig').splitlines():
+        fields = [f.strip() for f in raw.split('|')]
+        if len(fields) == 3 and not raw.lstrip().startswith('#'):
+            engine = 'festival' if fields[1] == 'en' else 'espeak-ng-cmn'
+            current(f"fixed/{fields[0]}.wav", generate.clip_inputs(recording, engine, fields[1], fields[2]))
+
+    # spreads
+    scenes_file = SOURCE / 'scenes.txt'
+    scenes = generate.scene_lines(scenes_file.read_text(encoding='utf-8')) if scenes_file.exists() else {}
+    drawing = generate.drawing_digest()
+    if not generate.CLIP_ART.is_dir():
+        print(f"spreads not checked for being current: the clip art ({generate.CLIP_ART}) is not installed")
+    for idx in range(36 if generate.CLIP_ART.is_dir() else 0):
+        path = SOURCE / 'pages' / f'p{idx:02d}.txt'
+        if path.exists():
+            current(f"pictures/spread{idx:02d}.jpg",
+                    generate.spread_inputs(drawing, path.read_bytes(), scenes.get(idx, [])))
+    check_scenes(pages, scenes, problems)
+
+    # speech rate of the book's sentences
+    rates = []
+    for key, text in spoken.items():
+        path = ASSETS / 'clips' / f"{key}.wav"
+        words = speech.word_count(text)
+        if words >= 3 and path.exists():
+            rate = words / generate.wave_seconds(path)
+            rates.append(rate)
+            if not RATE_RANGE[0] <= rate <= RATE_RANGE[1]:
+                problems.add(f"clips/{key}.wav", f"{rate:.2f} words a second for {text!r}")
+    if rates:
+        median = statistics.median(rates)
+        print(f"speech rate (clips of 3+ words): median {median:.2f} words/s, "
+              f"range {min(rates):.2f}-{max(rates):.2f}, {len(rates)} clips")
+        if not RATE_MEDIAN[0] <= median <= RATE_MEDIAN[1]:
+            problems.add("clips", f"median speech rate {median:.2f} words a second, "
+                                  f"expected {RATE_MEDIAN[0]}-{RATE_MEDIAN[1]}")
+
+    # loudness, measured by the generator on the very bytes that are committed
+    measured = {row[0]: row for row in read_tsv(GENERATOR / 'sound-measures.tsv')}
+    targets = {'clips': loudness.SPEECH_LUFS, 'fixed': loudness.SPEECH_LUFS,
+               'effects': loudness.EFFECTS_LUFS, 'music': loudness.MUSIC_LUFS}
+    speech_lufs, peak_limited = [], []
+    for folder, target in targets.items():
+        for path in sorted((ASSETS / folder).glob('*.wav')):
+            rel = f"{folder}/{path.name}"
+            row = measured.get(rel)
+            if row is None or row[1] != sha16(path):
+                problems.add(rel, "not measured since it was made: run tools/contentgen/generate.sh")
+                continue
+            lufs = float(row[3])
+            if folder in ('clips', 'fixed'):
+                speech_lufs.append(lufs)
+            # a sound with sharp peaks may stay below the target: no gain pushes it past the ceiling
+            at_ceiling = float(row[4]) >= PEAK_CEILING_DBFS - 0.3
+            if lufs < target - LOUDNESS_TOLERANCE and at_ceiling:
+                peak_limited.append(rel)
+            elif abs(lufs - target) > LOUDNESS_TOLERANCE:
+                problems.add(rel, f"loudness {lufs:.1f} LUFS, expected {target:.0f} +/- {LOUDNESS_TOLERANCE}")
+    if speech_lufs:
+        print(f"speech loudness: mean {statistics.mean(speech_lufs):.1f} LUFS, "
+              f"spread {statistics.pstdev(speech_lufs):.2f} LU (sd), "
+              f"{min(speech_lufs):.1f} to {max(speech_lufs):.1f}; "
+              f"{len(peak_limited)} sounds held below the target by their peaks")
+
+    # type sizes, measured by the generator on the committed spreads
+    rows = read_tsv(GENERATOR / 'type-sizes.tsv')
+    by_page = {}
+    for page, sha, hotspot, kind, ink in rows:
+        by_page.setdefault(int(page), []).append((sha, int(hotspot), kind, float(ink)))
+    smallest = {}
+    for idx in range(36):
+        path = ASSETS / 'pictures' / f'spread{idx:02d}.jpg'
+        samples = by_page.get(idx, [])
+        if not path.exists():
+            continue
+        if not samples or samples[0][0] != sha16(path):
+            problems.add(f"spread{idx:02d}.jpg", "type sizes not measured since it was drawn")
+            continue
+        for _, hotspot, kind, ink in samples:
+            smallest[kind] = min(smallest.get(kind, ink), ink)
+            if ink + 1e-9 < MIN_INK.get(kind, 11.0):
+                problems.add(f"p{idx:02d}", f"hotspot {hotspot}: {kind} type of {ink} px ink, "
+                                            f"at least {MIN_INK.get(kind, 11.0)} needed")
+    if smallest:
+        print("smallest type (ink height, 800 x 540 page): "
+              + ", ".join(f"{k} {v:.1f} px" for k, v in sorted(smallest.items())))
+
+
+def check_scenes(pages, scenes, problems):
+    """A scene is a picture: it stays on its page, off the fold and off every hotspot's text."""
+    for idx, lines in scenes.items():
+        for line in lines:
+            fields = line.split()
+            if fields[0] != 'scene':
+                if fields[0] not in ('item', 'item-mirrored') or len(fields) != 5:
+                    problems.add("scenes.txt", f"malformed line {line!r}")
+                elif (fields[1].startswith('svg:') and generate.CLIP_ART.is_dir()
+                      and not (generate.CLIP_ART / fields[1][4:]).exists()):
+                    problems.add("scenes.txt", f"clip art {fields[1][4:]} is not installed (openclipart-svg)")
+                continue
+            if len(fields) != 7:
+                problems.add("scenes.txt", f"malformed line {line!r}")
+                continue
+            rect = tuple(int(v) for v in fields[2:6])
+            if idx not in pages:
+                problems.add("scenes.txt", f"scene on unknown page {idx}")
+                continue
+            if not inside(rect) or on_fold(rect):
+                problems.add(f"p{idx:02d}", f"scene {rect} leaves its page or lies on the fold")
+            for s in pages[idx]['hotspots']:
+                if s['en'] != '$' and overlaps(rect, s['rect']):
+                    problems.add(f"p{idx:02d}", f"scene {rect} covers hotspot {s['n']}")
 
 
 if __name__ == '__main__':

@@ -22,6 +22,8 @@ constexpr double kScaleX = kSpreadWidth / 800.0;
 constexpr double kScaleY = kSpreadHeight / 540.0;
 
 inline constexpr const char* kTextFamily = "Noto Sans CJK SC";
+// Tighter letters and lines, for the few sentences whose bubble is small for their length.
+inline constexpr const char* kNarrowFamily = "DejaVu Sans Condensed";
 inline const QColor kInk(0x2b, 0x2d, 0x42);
 
 }  // namespace contentgen

@@ -5,15 +5,8 @@ import subprocess
 
 BITEXACT = ["-fflags", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1"]
 
-# Light trim of the voice's own lead-in and tail, then 80 ms of silence on both sides; no clip
-# is shorter than 0.35 s so that even "a" or "I" is long enough to hear.
-SPEECH_FILTER = (
-    "silenceremove=start_periods=1:start_threshold=-45dB:start_silence=0.02,"
-    "areverse,"
-    "silenceremove=start_periods=1:start_threshold=-45dB:start_silence=0.03,"
-    "areverse,"
-    "adelay=delays=80:all=1,apad=pad_dur=0.08,apad=whole_dur=0.35"
-)
+# A mono voice goes to both channels at its full level (ffmpeg's own upmix lowers each by 3 dB).
+MONO_TO_STEREO = "pan=stereo|c0=c0|c1=c0"
 
 
 def ffmpeg(args):
@@ -37,14 +30,13 @@ def fix_adpcm_byte_rate(path, rate=22050, channels=2, block_align=1024):
 
 
 def speech_adpcm(src, dst):
-    ffmpeg(["-i", str(src), "-af", SPEECH_FILTER, "-ar", "22050", "-ac", "2",
+    ffmpeg(["-i", str(src), "-af", MONO_TO_STEREO, "-ar", "22050",
             "-c:a", "adpcm_ms", "-block_size", "1024", *BITEXACT, "-f", "wav", str(dst)])
     fix_adpcm_byte_rate(dst)
 
 
-def mp3_wave(src, dst, rate, channels, bitrate, speech=False):
-    af = ["-af", SPEECH_FILTER] if speech else []
-    ffmpeg(["-i", str(src), *af, "-c:a", "libmp3lame", "-b:a", bitrate, "-ar", str(rate),
+def mp3_wave(src, dst, rate, channels, bitrate):
+    ffmpeg(["-i", str(src), "-c:a", "libmp3lame", "-b:a", bitrate, "-ar", str(rate),
             "-ac", str(channels), *BITEXACT, "-f", "wav", str(dst)])
     with open(dst, "rb") as f:
         head = f.read(22)

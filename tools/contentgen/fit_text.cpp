@@ -31,4 +31,45 @@ FittedText fitText(const QString& text, const QSizeF& box, QFont font, int maxPi
   return result;
 }
 
+QStringList wrapWords(const QString& text, double width, const QFont& font) {
+  const QFontMetricsF m(font);
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+    if (m.horizontalAdvance(word) > width) return {};
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (m.horizontalAdvance(longer) <= width) {
+      line = longer;
+    } else {
+      lines << line;
+      line = word;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+TightText fitTight(const QString& text, const QSizeF& box, QFont font, int maxPixels, int minPixels,
+                   double lineFactor) {
+  TightText result;
+  for (int px = std::max(maxPixels, minPixels); px >= minPixels; --px) {
+    font.setPixelSize(px);
+    const QStringList lines = wrapWords(text, box.width(), font);
+    const QFontMetricsF m(font);
+    const double step = px * lineFactor;
+    // the last line needs its ascent and descent, the others only the step
+    const double height = (lines.size() - 1) * step + m.ascent() + m.descent();
+    if (!lines.isEmpty() && height <= box.height() + 0.01) {
+      result = {font, lines, step, true};
+      return result;
+    }
+  }
+  font.setPixelSize(minPixels);
+  result.font = font;
+  result.lines = wrapWords(text, box.width(), font);
+  if (result.lines.isEmpty()) result.lines << text;
+  result.lineStep = minPixels * lineFactor;
+  return result;
+}
+
 }  // namespace contentgen

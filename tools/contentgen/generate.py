@@ -7,6 +7,7 @@ everything again). Clips whose text is no longer in the book are removed.
 """
 
 import argparse
+import os
 import concurrent.futures
 import hashlib
 import shutil
@@ -18,13 +19,32 @@ from pathlib import Path
 
 import effects
 import encode
+import loudness
 import music
 import speech
 import synth
 
 HERE = Path(__file__).resolve().parent
 MANIFEST = HERE / "asset-inputs.tsv"
+MEASURES = HERE / "sound-measures.tsv"
+TYPE_SIZES = HERE / "type-sizes.tsv"
 PAGES = 36
+# Public-domain clip art packaged by Debian (openclipart-svg); only needed to draw the scenes.
+CLIP_ART = Path("/usr/share/openclipart/svg")
+
+
+def scene_lines(text):
+    """page → the lines of scenes.txt that belong to its scenes (a scene line and its items)."""
+    pages, current = {}, None
+    for line in text.splitlines():
+        fields = line.split()
+        if not fields or fields[0].startswith("#"):
+            continue
+        if fields[0] == "scene":
+            current = int(fields[1])
+        if current is not None:
+            pages.setdefault(current, []).append(line.strip())
+    return pages
 
 
 def digest(*parts):
@@ -37,6 +57,32 @@ def digest(*parts):
 
 def files_digest(patterns):
     return digest(*[p.read_bytes() for pattern in patterns for p in sorted(HERE.glob(pattern))])
+
+
+# What each asset is made from; the content checker uses the same functions to tell a current
+# asset from a stale one.
+def drawing_digest():
+    return files_digest(["*.cpp", "*.h"])
+
+
+def recording_digest():
+    return files_digest(["speech.py", "encode.py", "loudness.py"])
+
+
+def clip_inputs(recording, engine, voice, text):
+    return digest(recording, engine, voice, text)
+
+
+def scene_svgs(lines):
+    return sorted({line.split()[1][4:] for line in lines
+                   if line.split()[0].startswith("item") and line.split()[1].startswith("svg:")})
+
+
+def spread_inputs(drawing, page_bytes, lines):
+    svgs = scene_svgs(lines)
+    return digest(drawing, page_bytes, *lines,
+                  *[(CLIP_ART / svg).read_bytes() if (CLIP_ART / svg).exists() else svg
+                    for svg in svgs])
 
 
 class Manifest:
@@ -87,7 +133,9 @@ class Generator:
         self.force = args.force
         self.jobs = args.jobs
         self.manifest = Manifest(self.assets, Path(args.manifest).resolve())
+        self.type_sizes = Path(args.type_sizes).resolve()
         self.tmp = Path(tempfile.mkdtemp(prefix="contentgen-"))
+        self.type_rows = {}  # page → [(hotspot, kind, ink height)] of the spreads drawn now
         self.made = 0
         self.kept = 0
         self.warnings = []
@@ -122,7 +170,11 @@ class Generator:
     # pictures -------------------------------------------------------------------------------
 
     def pictures(self):
-        drawing = files_digest(["*.cpp", "*.h"])
+        drawing = drawing_digest()
+        scenes_file = self.source / "scenes.txt"
+        scenes = scene_lines(scenes_file.read_text(encoding="utf-8")) if scenes_file.exists() else {}
+        clip_art = self.tmp / "clipart"
+        clip_art.mkdir()
         tasks = []
         for k in range(PAGES):
             page = self.source / "pages" / f"p{k:02d}.txt"
@@ -130,9 +182,11 @@ class Generator:
                 self.warnings.append(f"warning: {page.name} is missing; spread{k:02d} not drawn")
                 continue
             rel = f"pictures/spread{k:02d}.jpg"
-            inputs = digest(drawing, page.read_bytes())
-            tasks.append(lambda rel=rel, inputs=inputs, k=k: self.make(
-                rel, inputs, lambda out, k=k: self.run_tool("spread", self.source, k, out)))
+            lines = scenes.get(k, [])
+            svgs = scene_svgs(lines)
+            inputs = spread_inputs(drawing, page.read_bytes(), lines)
+            tasks.append(lambda rel=rel, inputs=inputs, k=k, svgs=svgs: self.make(
+                rel, inputs, lambda out, k=k, svgs=svgs: self.spread(k, svgs, clip_art, out)))
         for line in self.run_tool("names").splitlines():
             kind, name = line.split("\t")
             if kind == "picture":
@@ -144,6 +198,37 @@ class Generator:
                 tasks.append(lambda rel=rel, name=name: self.make(
                     rel, drawing, lambda out, name=name: self.animation(name, out)))
         self.parallel(tasks)
+        self.save_type_sizes()
+
+    def save_type_sizes(self):
+        """The ink height of every printed text, with the bytes of the spread it was measured on,
+        for the content checker. Spreads kept from an earlier run keep their rows."""
+        rows = {}
+        if self.type_sizes.exists():
+            for line in self.type_sizes.read_text(encoding="utf-8").splitlines()[1:]:
+                rows.setdefault(int(line.split("\t")[0]), []).append(line)
+        for k, samples in self.type_rows.items():
+            sha = hashlib.sha256((self.assets / f"pictures/spread{k:02d}.jpg").read_bytes()).hexdigest()[:16]
+            rows[k] = [f"{k}\t{sha}\t" + "\t".join(sample) for sample in samples]
+        text = "page\tspread_sha256_16\thotspot\tkind\tink_px\n"
+        text += "".join(line + "\n" for k in sorted(rows) for line in rows[k])
+        self.type_sizes.write_text(text, encoding="utf-8")
+
+    def spread(self, k, svgs, clip_art, out):
+        for svg in svgs:
+            png = clip_art / (svg[:-4].replace("/", "__") + ".png")
+            if not png.exists():
+                if not (CLIP_ART / svg).exists():
+                    raise RuntimeError(f"scenes.txt names {svg}, which is not in {CLIP_ART} "
+                                       "(install openclipart-svg)")
+                # spreads are drawn side by side: write aside, then move in place
+                part = png.with_suffix(f".{k}.part")
+                subprocess.run(["rsvg-convert", "-h", "480", "-o", str(part), str(CLIP_ART / svg)],
+                               check=True)
+                os.replace(part, png)
+        listing = self.run_tool("spread", self.source, k, out, clip_art)
+        self.type_rows[k] = [line.split("\t")[1:] for line in listing.splitlines()
+                             if line.startswith("type\t")]
 
     def picture(self, name, out):
         self.run_tool("picture", name, out)
@@ -160,20 +245,30 @@ class Generator:
     # sounds ---------------------------------------------------------------------------------
 
     def sounds(self):
-        synthesis = files_digest(["synth.py", "effects.py", "encode.py"])
+        synthesis = files_digest(["synth.py", "effects.py", "encode.py", "loudness.py"])
         tasks = []
         for effect in effects.EFFECTS:
             role = effect[0]
             tasks.append(lambda effect=effect, role=role: self.make(
                 f"effects/{role}.wav", synthesis, lambda out, effect=effect: self.effect(effect, out)))
         tasks.append(lambda: self.make("music/background.wav",
-                                       files_digest(["synth.py", "music.py", "encode.py"]),
+                                       files_digest(["synth.py", "music.py", "encode.py", "loudness.py"]),
                                        self.music))
         self.parallel(tasks)
 
+    def at_loudness(self, buf, channels, target, name):
+        """The buffer scaled to the target loudness, measured as it will be written."""
+        probe = self.tmp / f"{name}.probe.wav"
+        synth.write_pcm(probe, buf, channels, 16)
+        gain = loudness.gain_for(*loudness.measure(probe), target)
+        probe.unlink()
+        buf.left = [x * gain for x in buf.left]
+        buf.right = [x * gain for x in buf.right]
+        return buf
+
     def effect(self, effect, out):
         role, rate, seconds, channels, bits, _ = effect
-        buf = effects.render(effect)
+        buf = self.at_loudness(effects.render(effect), channels, loudness.EFFECTS_LUFS, role)
         if bits:
             synth.write_pcm(out, buf, channels, bits)
         else:
@@ -184,32 +279,36 @@ class Generator:
 
     def music(self, out):
         pcm = self.tmp / "music.pcm.wav"
-        synth.write_pcm(pcm, music.render(), 2, 16)
+        synth.write_pcm(pcm, self.at_loudness(music.render(), 2, loudness.MUSIC_LUFS, "music"), 2, 16)
         encode.mp3_wave(pcm, out, music.RATE, 2, "32k")
         pcm.unlink()
 
     # clips ----------------------------------------------------------------------------------
 
     def clips(self):
-        voices = speech.Voices(self.tmp)
+        voices = speech.Voices(self.tmp, self.jobs)
         if voices.english_engine != "festival":
             self.warnings.append("warning: festival's HTS voice does not work; English is "
                                  "spoken by espeak-ng (en-us)")
-        recording = files_digest(["speech.py", "encode.py"])
+        recording = recording_digest()
         wanted = set()
         tasks = []
+        stale = []
         for i, line in enumerate(self.run_tool("clips", self.source).splitlines()):
             kind, name, voice, text = line.split("\t", 3)
             folder = "clips" if kind == "clip" else "fixed"
             rel = f"{folder}/{name}.wav"
             wanted.add(rel)
             engine = voices.english_engine if voice == "en" else "espeak-ng-cmn"
-            inputs = digest(recording, engine, voice, text)
+            inputs = clip_inputs(recording, engine, voice, text)
             if kind == "clip":
                 build = lambda out, text=text, i=i: voices.book_clip(text, out, f"c{i}")
             else:
                 build = lambda out, v=voice, text=text, i=i: voices.fixed_clip(v, text, out, f"f{i}")
+            if not self.manifest.fresh(rel, inputs, self.force):
+                stale.append((voice, text))
             tasks.append(lambda rel=rel, inputs=inputs, build=build: self.make(rel, inputs, build))
+        voices.prepare(stale)
         self.parallel(tasks)
         for folder in ("clips", "fixed"):
             for path in sorted((self.assets / folder).glob("*.wav")):
@@ -220,6 +319,48 @@ class Generator:
                     print(f"removed {rel} (no longer spoken)")
 
 
+def wave_seconds(path):
+    """Playing time from the RIFF header: data bytes over the average byte rate."""
+    data = path.read_bytes()
+    pos, rate, size = 12, None, None
+    while pos + 8 <= len(data):
+        cid, length = data[pos:pos + 4], int.from_bytes(data[pos + 4:pos + 8], "little")
+        if cid == b"fmt ":
+            rate = int.from_bytes(data[pos + 16:pos + 20], "little")
+        elif cid == b"data":
+            size = length
+        pos += 8 + length + (length & 1)
+    if not rate or size is None:
+        raise ValueError(f"{path}: no fmt or data chunk")
+    return size / rate
+
+
+def measure_sounds(assets, path, jobs):
+    """Writes the loudness and length of every sound into `path`, keyed by the file's bytes, so
+    that the content checker can tell a measured file from one changed since. Files measured
+    before with the same bytes keep their row."""
+    old = {}
+    if path.exists():
+        for line in path.read_text(encoding="utf-8").splitlines()[1:]:
+            rel, sha = line.split("\t")[:2]
+            old[(rel, sha)] = line
+    files = sorted(p for folder in ("clips", "fixed", "effects", "music")
+                   for p in (assets / folder).glob("*.wav"))
+
+    def row(p):
+        rel = p.relative_to(assets).as_posix()
+        sha = hashlib.sha256(p.read_bytes()).hexdigest()[:16]
+        if (rel, sha) in old:
+            return old[(rel, sha)]
+        lufs, peak = loudness.measure(p)
+        return f"{rel}\t{sha}\t{wave_seconds(p):.3f}\t{lufs:.1f}\t{peak:.1f}"
+
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        rows = list(pool.map(row, files))
+    path.write_text("asset\tsha256_16\tseconds\tlufs\tpeak_dbfs\n" + "\n".join(rows) + "\n",
+                    encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--tool", required=True, help="the built contentgen program")
@@ -227,6 +368,10 @@ def main():
     parser.add_argument("--assets", default=str(HERE.parent.parent / "content" / "assets"))
     parser.add_argument("--manifest", default=str(MANIFEST),
                         help="where the input hashes of the assets are kept")
+    parser.add_argument("--measures", default=str(MEASURES),
+                        help="where the loudness and length of every sound are kept")
+    parser.add_argument("--type-sizes", default=str(TYPE_SIZES),
+                        help="where the ink height of every printed text is kept")
     parser.add_argument("--force", action="store_true", help="make every asset again")
     parser.add_argument("--jobs", type=int, default=2)
     parts = ["pictures", "sounds", "clips"]
@@ -243,6 +388,10 @@ def main():
             part_started = time.monotonic()
             getattr(gen, part)()
             print(f"{part}: done in {time.monotonic() - part_started:.1f} s", flush=True)
+        if {"sounds", "clips"} & set(args.parts):
+            measure_started = time.monotonic()
+            measure_sounds(gen.assets, Path(args.measures).resolve(), args.jobs)
+            print(f"measures: done in {time.monotonic() - measure_started:.1f} s", flush=True)
     finally:
         gen.manifest.save()
         shutil.rmtree(gen.tmp, ignore_errors=True)

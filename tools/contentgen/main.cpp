@@ -2,7 +2,8 @@
 // record. generate.py drives it; see README.md.
 //
 //   contentgen clips   <source-dir>                    one line per recording, tab-separated
-//   contentgen spread  <source-dir> <page> <out.jpg>   one book spread (page index 0–35)
+//   contentgen spread  <source-dir> <page> <out.jpg> [clip-art-dir]   one book spread (page index
+//                      0–35); its scenes' clip art is read from PNG files in clip-art-dir
 //   contentgen picture <name> <out.jpg|out.png>        a still picture of the windows
 //   contentgen frames  <name> <out-dir>                PNG frames of an animated picture
 //   contentgen names                                   every picture name the tool can draw
@@ -81,11 +82,24 @@ int listClips(const QString& source) {
   return 0;
 }
 
-int spread(const QString& source, int page, const QString& out) {
+int spread(const QString& source, int page, const QString& out, const QString& clipArtCache) {
   if (page < 0 || page >= kPages) throw std::runtime_error("page index must be 0–35");
   QStringList warnings;
-  save(contentgen::paintSpread(readPage(source, page), page, warnings), out);
+  std::vector<contentgen::Scene> scenes;
+  QFile scenesFile(source + "/scenes.txt");
+  if (scenesFile.open(QIODevice::ReadOnly)) {
+    QStringList problems;
+    scenes = contentgen::parseScenes(QString::fromUtf8(scenesFile.readAll()), page, problems);
+    if (!problems.isEmpty()) throw std::runtime_error(problems.join('\n').toStdString());
+  }
+  std::vector<contentgen::TypeSample> type;
+  save(contentgen::paintSpread(readPage(source, page), page, warnings, &type, scenes, clipArtCache), out);
   for (const auto& w : warnings) std::cerr << "warning: " << w.toStdString() << '\n';
+  // the ink height of every printed text, for the content checker
+  for (const auto& t : type) {
+    std::cout << "type\t" << t.hotspot << '\t' << t.kind.toStdString() << '\t'
+              << QString::number(t.inkHeight, 'f', 1).toStdString() << '\n';
+  }
   return 0;
 }
 
@@ -115,7 +129,9 @@ int main(int argc, char** argv) {
   const QStringList a = app.arguments();
   try {
     if (a.size() == 3 && a[1] == "clips") return listClips(a[2]);
-    if (a.size() == 5 && a[1] == "spread") return spread(a[2], a[3].toInt(), a[4]);
+    if ((a.size() == 5 || a.size() == 6) && a[1] == "spread") {
+      return spread(a[2], a[3].toInt(), a[4], a.size() == 6 ? a[5] : QString());
+    }
     if (a.size() == 4 && a[1] == "picture") return picture(a[2], a[3]);
     if (a.size() == 4 && a[1] == "frames") return frames(a[2], a[3]);
     if (a.size() == 2 && a[1] == "names") {

@@ -41,22 +41,40 @@ TextKind kindOf(const content::SourceHotspot& h) {
 
 class SpreadPainter {
  public:
-  SpreadPainter(const content::SourcePage& page, int pageIndex, QStringList& warnings)
+  SpreadPainter(const content::SourcePage& page, int pageIndex, QStringList& warnings,
+                std::vector<TypeSample>* type, const std::vector<Scene>& scenes, const QString& clipArtCache)
       : page_(page),
+        scenes_(scenes),
+        clipArtCache_(clipArtCache),
         pageIndex_(pageIndex),
         style_(unitStyle(pageIndex)),
         warnings_(warnings),
+        type_(type),
         image_(kSpreadWidth, kSpreadHeight, QImage::Format_RGB32),
         p_(&image_) {
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::TextAntialiasing);
     p_.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont medium(kTextFamily);
+    medium.setWeight(QFont::Medium);
+    sentenceMinPx_ = pixelSizeForInk(medium, kSentenceInk, false);
+    QFont bold(kTextFamily);
+    bold.setWeight(QFont::Bold);
+    labelMinPx_ = pixelSizeForInk(bold, kSentenceInk, false);
+    QFont regular(kTextFamily);
+    glossMinPx_ = pixelSizeForInk(regular, kGlossInk, true);
   }
 
   QImage paint() {
     uniformSentenceSizes();
     paper();
     fold();
+    for (const Scene& scene : scenes_) {
+      const QRectF r(scene.rect.x() * kScaleX, scene.rect.y() * kScaleY, scene.rect.width() * kScaleX,
+                     scene.rect.height() * kScaleY);
+      if (coversText(r)) warn(QStringLiteral("the %1 scene covers a hotspot's text").arg(scene.room));
+      paintScene(p_, scene, clipArtCache_, warnings_);
+    }
     for (const auto& art : page_.art) drawArt(art);
     for (const auto& h : page_.hotspots) drawHotspotBackground(h);
     for (const auto& h : page_.hotspots) drawHotspotText(h);
@@ -86,7 +104,7 @@ class SpreadPainter {
       QFont font(kTextFamily);
       font.setWeight(QFont::Medium);
       const QRectF box = sentenceBox(toSpread(h.rect));
-      const FittedText fitted = fitText(qs(h.english), box.size(), font, kSentenceMaxPx, kMinPx);
+      const FittedText fitted = fitText(qs(h.english), box.size(), font, kSentenceMaxPx, sentenceMinPx_);
       auto [it, added] = sentencePx_.emplace(h.rect.height, fitted.font.pixelSize());
       if (!added) it->second = std::min(it->second, fitted.font.pixelSize());
     }
@@ -163,13 +181,18 @@ class SpreadPainter {
     }
   }
 
-  void drawFitted(const QString& text, const QRectF& box, QFont font, int maxPx, int minPx,
-                  const QColor& colour, int alignment = Qt::AlignCenter) {
+  void sample(int hotspot, const char* kind, const QFont& font, bool chinese) {
+    if (type_) type_->push_back({hotspot, QString::fromLatin1(kind), inkHeight(font, chinese)});
+  }
+
+  QFont drawFitted(const QString& text, const QRectF& box, QFont font, int maxPx, int minPx,
+                   const QColor& colour, int alignment = Qt::AlignCenter) {
     const FittedText fitted = fitText(text, box.size(), font, maxPx, minPx, alignment);
     if (!fitted.fits) warn("\"" + text + "\" does not fit its rectangle");
     p_.setFont(fitted.font);
     p_.setPen(colour);
     p_.drawText(box, fitted.flags, text);
+    return fitted.font;
   }
 
   void drawHotspotText(const content::SourceHotspot& h) {
@@ -184,17 +207,44 @@ class SpreadPainter {
     switch (kindOf(h)) {
       case TextKind::Heading:
         font.setWeight(QFont::Black);
-        drawFitted(text, r.adjusted(12, 2, -12, -2), font, int(r.height() * 0.8), 14,
-                   style_.heading);
+        sample(h.number, "heading", drawFitted(text, r.adjusted(12, 2, -12, -2), font,
+                                               int(r.height() * 0.8), labelMinPx_, style_.heading),
+               false);
         break;
       case TextKind::Label:
         font.setWeight(QFont::Bold);
-        drawFitted(text, r.adjusted(4, 2, -4, -2), font, int(std::min(r.height() * 0.75, 62.0)),
-                   14, style_.accent);
+        sample(h.number, "label",
+               drawFitted(text, r.adjusted(4, 2, -4, -2), font,
+                          int(std::min(r.height() * 0.75, 62.0)), labelMinPx_, style_.accent),
+               false);
         break;
       case TextKind::Sentence:
         font.setWeight(QFont::Medium);
-        drawFitted(text, sentenceBox(r), font, sentencePx_.at(h.rect.height), kMinPx, kInk);
+        if (!fitText(text, sentenceBox(r).size(), font, sentencePx_.at(h.rect.height), sentenceMinPx_).fits) {
+          // A long line in a small bubble (the unit openers) keeps its size in the narrower face
+          // rather than shrinking below what a pupil reads comfortably.
+          QFont narrow(kNarrowFamily);
+          const int minPx = pixelSizeForInk(narrow, kSentenceInk, false);
+          const QRectF box = r.adjusted(2, 1, -2, -1);
+          const TightText t = fitTight(text, box.size(), narrow, std::max(minPx, sentencePx_.at(h.rect.height)),
+                                       minPx, 1.04);
+          if (!t.fits) warn("\"" + text + "\" does not fit its rectangle");
+          p_.setFont(t.font);
+          p_.setPen(kInk);
+          const QFontMetricsF m(t.font);
+          const double height = (t.lines.size() - 1) * t.lineStep + m.ascent() + m.descent();
+          double baseline = box.center().y() - height / 2 + m.ascent();
+          for (const QString& line : t.lines) {
+            p_.drawText(QPointF(box.center().x() - m.horizontalAdvance(line) / 2, baseline), line);
+            baseline += t.lineStep;
+          }
+          sample(h.number, "sentence", t.font, false);
+          break;
+        }
+        sample(h.number, "sentence",
+               drawFitted(text, sentenceBox(r), font, sentencePx_.at(h.rect.height),
+                          sentenceMinPx_, kInk),
+               false);
         break;
     }
   }
@@ -206,9 +256,13 @@ class SpreadPainter {
     QFont wordFont(kTextFamily);
     wordFont.setWeight(QFont::Bold);
     const QRectF box = r.adjusted(2, 0, -2, 0);
-    const int wordPx = fitOneLine(word, box.size(), wordFont, int(box.height() * 0.7));
-    if (wordPx == 0) return drawFitted(word, box, wordFont, 14, 10, kInk);
+    const int wordPx = fitOneLine(word, box.size(), wordFont, int(box.height() * 0.7), labelMinPx_);
+    if (wordPx == 0) {
+      sample(h.number, "word", drawFitted(word, box, wordFont, labelMinPx_, labelMinPx_, kInk), false);
+      return;
+    }
     wordFont.setPixelSize(wordPx);
+    sample(h.number, "word", wordFont, false);
     p_.setFont(wordFont);
     p_.setPen(kInk);
     p_.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, word);
@@ -217,17 +271,23 @@ class SpreadPainter {
     const double wordRight = box.left() + QFontMetricsF(wordFont).horizontalAdvance(word);
     const QRectF space = spaceRightOf(h, wordRight);
     QFont smallFont(kTextFamily);
-    const int smallPx = fitOneLine(chinese, space.size(), smallFont, std::max(12, wordPx * 3 / 4));
+    int smallPx = fitOneLine(chinese, space.size(), smallFont, std::max(glossMinPx_, wordPx * 3 / 4), glossMinPx_);
+    if (smallPx == 0) {
+      // a long list of meanings sets its characters a little closer rather than smaller
+      smallFont.setLetterSpacing(QFont::PercentageSpacing, 88);
+      smallPx = fitOneLine(chinese, space.size(), smallFont, glossMinPx_, glossMinPx_);
+    }
     if (smallPx == 0) return warn("the Chinese of \"" + word + "\" has no room beside it");
     smallFont.setPixelSize(smallPx);
+    sample(h.number, "gloss", smallFont, true);
     p_.setFont(smallFont);
     p_.setPen(style_.accent);
     p_.drawText(space, Qt::AlignLeft | Qt::AlignVCenter, chinese);
   }
 
-  // Largest pixel size (down to 12) at which the text fits the box on one line; 0 if none.
-  static int fitOneLine(const QString& text, const QSizeF& box, QFont font, int maxPx) {
-    for (int px = maxPx; px >= 12; --px) {
+  // Largest pixel size (down to minPx) at which the text fits the box on one line; 0 if none.
+  static int fitOneLine(const QString& text, const QSizeF& box, QFont font, int maxPx, int minPx) {
+    for (int px = maxPx; px >= minPx; --px) {
       font.setPixelSize(px);
       const QFontMetricsF m(font);
       if (m.horizontalAdvance(text) <= box.width() && m.height() <= box.height() * 1.25) return px;
@@ -245,7 +305,7 @@ class SpreadPainter {
         right = std::min(right, o.left());
       }
     }
-    const double gap = 4 * kScaleX;
+    const double gap = 3 * kScaleX;
     return QRectF(from + gap, r.top(), std::max(0.0, right - from - 2 * gap), r.height());
   }
 
@@ -294,21 +354,42 @@ class SpreadPainter {
   }
 
   static constexpr int kSentenceMaxPx = 48;
-  static constexpr int kMinPx = 14;
+  // Smallest ink heights in design pixels: a pupil reads the 800 × 540 page on screen.
+  static constexpr double kSentenceInk = 11.0;
+  static constexpr double kGlossInk = 10.0;
+  int sentenceMinPx_ = 0, labelMinPx_ = 0, glossMinPx_ = 0;
 
   const content::SourcePage& page_;
+  const std::vector<Scene>& scenes_;
+  QString clipArtCache_;
   int pageIndex_;
   std::map<int, int> sentencePx_;  // rectangle height → pixel size of its sentences
   UnitStyle style_;
   QStringList& warnings_;
+  std::vector<TypeSample>* type_;
   QImage image_;
   QPainter p_;
 };
 
 }  // namespace
 
-QImage paintSpread(const content::SourcePage& page, int pageIndex, QStringList& warnings) {
-  return SpreadPainter(page, pageIndex, warnings).paint();
+QImage paintSpread(const content::SourcePage& page, int pageIndex, QStringList& warnings,
+                   std::vector<TypeSample>* type, const std::vector<Scene>& scenes,
+                   const QString& clipArtCache) {
+  return SpreadPainter(page, pageIndex, warnings, type, scenes, clipArtCache).paint();
+}
+
+double inkHeight(const QFont& font, bool chinese) {
+  return QFontMetricsF(font).tightBoundingRect(chinese ? QStringLiteral("国") : QStringLiteral("Hg")).height() /
+         kScaleY;
+}
+
+int pixelSizeForInk(QFont font, double designInk, bool chinese) {
+  for (int px = 4; px < 400; ++px) {
+    font.setPixelSize(px);
+    if (inkHeight(font, chinese) >= designInk) return px;
+  }
+  return 400;
 }
 
 }  // namespace contentgen

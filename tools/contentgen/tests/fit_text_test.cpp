@@ -46,5 +46,31 @@ TEST(FitText, ReportsTextThatCannotFitAtTheSmallestSize) {
   EXPECT_TRUE(fitted.flags & Qt::TextWrapAnywhere);
 }
 
+TEST(FitTight, WrapsAtBlanksAndKeepsTheLinesInsideTheBox) {
+  QFont font(kNarrowFamily);
+  struct Case {
+    const char* name;
+    const char* text;
+    QSizeF box;
+    int lines;
+  };
+  const Case cases[] = {
+      {"one line when it fits", "Excuse me.", {400, 60}, 1},
+      {"three lines in a narrow bubble", "Hey, Zhang Peng. We have a new classroom.", {316, 110}, 3},
+  };
+  for (const Case& c : cases) {
+    const TightText t = fitTight(c.text, c.box, font, 34, 30);
+    ASSERT_TRUE(t.fits) << c.name;
+    EXPECT_EQ(t.lines.size(), c.lines) << c.name;
+    EXPECT_EQ(t.lines.join(' '), QString(c.text)) << c.name;  // no word is lost or split
+    const QFontMetricsF m(t.font);
+    for (const QString& line : t.lines) EXPECT_LE(m.horizontalAdvance(line), c.box.width()) << c.name;
+    EXPECT_LE((t.lines.size() - 1) * t.lineStep + m.ascent() + m.descent(), c.box.height() + 0.01) << c.name;
+  }
+  // a word wider than the box is never split
+  EXPECT_TRUE(wrapWords("classroom", 10, font).isEmpty());
+  EXPECT_FALSE(fitTight("classroom", QSizeF(10, 100), font, 20, 12).fits);
+}
+
 }  // namespace
 }  // namespace contentgen

@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
 import effects  # noqa: E402
 import encode  # noqa: E402
+import loudness  # noqa: E402
 import music  # noqa: E402
 import speech  # noqa: E402
 import synth  # noqa: E402
@@ -76,19 +77,65 @@ class Encoding(unittest.TestCase):
                 encode.fix_adpcm_byte_rate(path)
             self.assertEqual(path.read_bytes(), before)
 
-    def test_voice_is_raised_to_the_common_peak_and_silence_is_an_error(self):
+
+
+class Speech(unittest.TestCase):
+    def test_phrases_end_at_punctuation_with_a_pause_after_each(self):
+        cases = [
+            ("one sentence", "Where's my schoolbag?", [("Where's my schoolbag?", 0.0)]),
+            ("comma then stop", "Hey, Zhang Peng. We have a new classroom.",
+             [("Hey,", speech.PAUSE_COMMA), ("Zhang Peng.", speech.PAUSE_STOP),
+              ("We have a new classroom.", 0.0)]),
+            ("apostrophes and inner marks stay", "Let's go! It's OK.",
+             [("Let's go!", speech.PAUSE_STOP), ("It's OK.", 0.0)]),
+            ("a single word", "glasses", [("glasses", 0.0)]),
+            ("Chinese has no blanks to cut at", "听中文，点出这句英语。", [("听中文，点出这句英语。", 0.0)]),
+        ]
+        for name, text, want in cases:
+            with self.subTest(name):
+                self.assertEqual(speech.phrases(text), want)
+
+    def test_word_count_counts_contractions_once(self):
+        self.assertEqual(speech.word_count("It's near the computer."), 4)
+        self.assertEqual(speech.word_count("Hey, Zhang Peng."), 3)
+
+    def test_trim_keeps_a_margin_around_the_sound_and_refuses_silence(self):
+        rate = 1000
+        samples = [0] * 100 + [5000] * 10 + [0] * 100
+        kept = speech.trim(samples, rate, keep=0.02)
+        self.assertEqual(len(kept), 20 + 10 + 20)
+        with self.assertRaises(ValueError):
+            speech.trim([0] * 50, rate)
+
+
+class Loudness(unittest.TestCase):
+    def test_gain_reaches_the_target_unless_the_peak_would_pass_the_ceiling(self):
+        self.assertAlmostEqual(loudness.gain_for(-24.0, -12.0, -18.0), 10 ** (6 / 20))
+        # a sound with a sharp peak stops at the ceiling instead of clipping
+        self.assertAlmostEqual(loudness.gain_for(-30.0, -2.0, -18.0), loudness.PEAK_CEILING / 10 ** (-2 / 20))
+        with self.assertRaises(ValueError):
+            loudness.gain_for(float("-inf"), float("-inf"), -18.0)
+
+    def test_the_limiter_holds_peaks_at_the_ceiling_and_leaves_the_rest_at_full_gain(self):
+        rate = 1000
+        samples = [1000] * 100 + [30000] + [1000] * 100
+        out = loudness.limited(samples, 2.0, rate, lookahead=0.01)
+        self.assertLessEqual(max(abs(v) for v in out), loudness.PEAK_CEILING * 32767 + 1)
+        self.assertEqual(out[:80], [2000] * 80)     # far from the peak: the full gain
+        self.assertEqual(out[-80:], [2000] * 80)
+        gains = [o / v for o, v in zip(out[80:121], samples[80:121])]
+        steps = [abs(a - b) for a, b in zip(gains, gains[1:])]
+        self.assertLess(max(steps), 0.15)  # eased down and up again, not a step
+        self.assertEqual(loudness.limited([100, -200], 2.0, rate), [200, -400])
+
+    def test_a_mono_file_measures_as_loud_as_the_same_sound_on_both_channels(self):
+        buf = synth.Buffer(22050, 1.0)
+        buf.add(0.0, synth.tone(22050, 1.0, 440), gain=0.3)
         with tempfile.TemporaryDirectory() as tmp:
-            path = Path(tmp) / "v.wav"
-            buf = synth.Buffer(16000, 0.01)
-            buf.left[3] = buf.right[3] = -0.25
-            synth.write_pcm(path, buf, 1, 16)
-            speech.normalise_peak(path)
-            with wave.open(str(path)) as w:
-                samples = struct.unpack("<160h", w.readframes(160))
-            self.assertEqual(min(samples), round(-speech.PEAK * 32767))
-            synth.write_pcm(path, synth.Buffer(16000, 0.01), 1, 16)
-            with self.assertRaises(ValueError):
-                speech.normalise_peak(path)
+            mono, stereo = Path(tmp) / "m.wav", Path(tmp) / "s.wav"
+            synth.write_pcm(mono, buf, 1, 16)
+            synth.write_pcm(stereo, buf, 2, 16)
+            self.assertAlmostEqual(loudness.measure(mono)[0], loudness.measure(stereo)[0], delta=0.2)
 
 
 if __name__ == "__main__":
