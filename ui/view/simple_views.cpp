@@ -126,6 +126,7 @@ class PicBoxView final : public MouseWidget, public PictureOwner {
       const Picture& frame = animation_.frameAt(nowMs() - startMs_);
       if (!frame.isNull()) p.drawImage(rect(), frame.image());
     } else if (const QImage* image = picture_.image()) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform, picture_.drafting());
       p.drawImage(rect(), *image);
     }
   }
@@ -242,7 +243,7 @@ class CartoonBoxView final : public MouseWidget {
 // No tab headers: each page fills the control, and only the current page is visible.
 class PageControlView final : public ControlWidget<QWidget> {
  public:
-  PageControlView(const Control& c, QWidget* parent) : ControlWidget(c, parent) {
+  PageControlView(const Control& c, QWidget* parent) : ControlWidget(c, parent), current_(c.currentPage()) {
     for (int i = 0; i < c.pageCount(); ++i) {
       auto* page = new QWidget(this);
       page->setVisible(i == c.currentPage());
@@ -256,11 +257,22 @@ class PageControlView final : public ControlWidget<QWidget> {
     if (what == Prop::Geometry) {
       for (QWidget* p : pages_) p->setGeometry(0, 0, c.width(), c.height());
     } else if (what == Prop::CurrentPage) {
-      for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == c.currentPage());
+      current_ = c.currentPage();
+      for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == current_);
+      if (window()->isVisible()) decodeNeighbours();
+    }
+  }
+  void showEvent(QShowEvent*) override { decodeNeighbours(); }
+
+ private:
+  // The pupil mostly turns one page on or back: have those pages ready before the turn.
+  void decodeNeighbours() {
+    for (int i : {current_ + 1, current_ - 1}) {
+      if (i >= 0 && i < static_cast<int>(pages_.size())) decodeAhead(pages_[static_cast<std::size_t>(i)]);
     }
   }
 
- private:
+  int current_;
   std::vector<QWidget*> pages_;
 };
 
