@@ -111,13 +111,18 @@ class PicBoxView final : public MouseWidget, public PictureOwner {
       startMs_ = nowMs();
     }
     if (animated()) {
-      frames_.start();
+      if (isVisible()) frames_.start();
     } else {
       frames_.stop();
       picture_.request(this, bytes_, size());
     }
     update();
   }
+  // A hidden animation (the loading picture between loads) needs no frames.
+  void showEvent(QShowEvent*) override {
+    if (animated()) frames_.start();
+  }
+  void hideEvent(QHideEvent*) override { frames_.stop(); }
   void startDecoding() override { picture_.start(); }
   void dropDecoding() override { picture_.drop(); }
   void paintEvent(QPaintEvent*) override {
@@ -188,6 +193,9 @@ class DrawPanelView final : public MouseWidget {
  public:
   DrawPanelView(const Control& c, QWidget* parent) : MouseWidget(c, parent), canvas_(&c.canvas()) {
     setMouseTracking(true);  // the panel reports moves without a button held
+    // The canvas covers the panel: a scrolling text repaints this rectangle only, not the
+    // toolbar beneath it nor the buttons it overlaps.
+    setAttribute(Qt::WA_OpaquePaintEvent);
   }
   void detach() override { canvas_ = nullptr; }
 
@@ -196,8 +204,10 @@ class DrawPanelView final : public MouseWidget {
     if (what == Prop::Drawing || what == Prop::Geometry || what == Prop::BackgroundColour || what == Prop::Picture) update();
   }
   void paintEvent(QPaintEvent*) override {
-    if (canvas_ == nullptr) return;
     QPainter p(this);
+    const QSize covered = canvas_ != nullptr ? canvas_->image().size() : QSize();
+    if (covered.width() < width() || covered.height() < height()) p.fillRect(rect(), palette().window());
+    if (canvas_ == nullptr) return;
     p.drawImage(0, 0, canvas_->image());
   }
 
