@@ -14,6 +14,7 @@ void registerShellHandlers() {
   ui::registerHandler("scrollBannerLeft", scrollBannerLeft);
   ui::registerHandler("scrollBannerRight", scrollBannerRight);
   ui::registerHandler("onMainWindowCreated", onMainWindowCreated);
+  ui::registerHandler("onMainWindowClosing", onMainWindowClosing);
   ui::registerHandler("toggleFullScreen", toggleFullScreen);
   ui::registerHandler("scrollTitle", scrollTitle);
   ui::registerHandler("exitProgram", exitProgram);
