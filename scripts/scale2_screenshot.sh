@@ -14,7 +14,7 @@ out=docs/screenshots
 source scripts/virtual_screen.sh
 require_screen_tools
 mkdir -p "$out"
-VIRTUAL_SCREEN=1700x1300x24 start_virtual_screen
+start_virtual_screen 1700x1300
 shoot2() { import -window root -crop 1600x1200+0+0 +repage "png:$out/$1"; }
 at2() { click $(( $1 * 2 )) $(( $2 * 2 )); }  # a point of the 800 × 600 design
 

@@ -61,6 +61,13 @@ class ModalRunner {
  public:
   virtual ~ModalRunner() = default;
   virtual void run(WindowId window, std::uint64_t instance) = 0;
+  // The loop running `from` now waits for `to` instead; false when no loop runs `from`. A window
+  // reloaded in place takes over its predecessor's loop, so reloading never nests loops.
+  virtual bool handOver(std::uint64_t from, std::uint64_t to) {
+    (void)from;
+    (void)to;
+    return false;
+  }
   // Called after a window instance has been destroyed. The real runner ends the application's
   // event loop once no window is left.
   virtual void windowClosed(std::uint64_t instance) { (void)instance; }
@@ -72,6 +79,12 @@ class Timers {
   virtual ~Timers() = default;
   // interval 0 stops the timer; any other value (re)starts it with that period.
   virtual void schedule(ControlRef timer, std::uint64_t instance, int intervalMs) = 0;
+  // Withholds the ticks of every timer of a window instance that nobody can see (covered by a
+  // modal window); resuming starts each running timer's period afresh.
+  virtual void pause(std::uint64_t instance, bool paused) {
+    (void)instance;
+    (void)paused;
+  }
 };
 
 class Audio {

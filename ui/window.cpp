@@ -22,12 +22,17 @@ ControlDesign ownRecord(const WindowDesign& design) {
   return self;
 }
 
+std::size_t liveControls = 0;
+
 }  // namespace
+
+std::size_t Window::liveControlCount() { return liveControls; }
 
 Window::Window(const WindowDesign& design, std::uint64_t instance, WindowId parentWindow)
     : id_(design.id), instance_(instance), name_(design.name), parentWindow_(parentWindow),
       bindings_(design.bindings), escapeControl_(design.escapeControl) {
   self_ = std::make_unique<Control>(*this, ownRecord(design), nullptr);
+  ++liveControls;
   self_->setPositionMode(design.positionMode);
   storage_.reserve(design.controls.size());
   order_.reserve(design.controls.size());
@@ -39,7 +44,7 @@ Window::Window(const WindowDesign& design, std::uint64_t instance, WindowId pare
   }
 }
 
-Window::~Window() = default;
+Window::~Window() { liveControls -= storage_.size() + 1; }
 
 std::vector<int> Window::windowKeys() const {
   std::vector<int> keys;
@@ -59,6 +64,7 @@ Control& Window::create(const ControlDesign& design, std::size_t position) {
     if (parent == nullptr) fatal("组件“" + design.name + "”的父组件不存在：" + design.parent);
   }
   storage_.push_back(std::make_unique<Control>(*this, design, parent));
+  ++liveControls;
   Control* c = storage_.back().get();
   order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(position), c);
   byId_.emplace(c->id(), c);
@@ -85,6 +91,7 @@ Control& Window::insertCopy(const Control& source) {
   d.name = source.name();
   d.page = source.page();
   storage_.push_back(std::make_unique<Control>(*this, d, source.parent()));
+  ++liveControls;
   Control* c = storage_.back().get();
   order_.insert(at, c);
   byId_.emplace(c->id(), c);

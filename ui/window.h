@@ -45,6 +45,11 @@ class Window {
   // sibling, so each new copy lies over the copies made before.
   Control& insertCopy(const Control& source);
 
+  // Controls (window records included) of every window alive in the process: a closed window
+  // must leave none behind.
+  static std::size_t liveControlCount();
+
+  bool modal = false;
   bool closeRequested = false;
   bool closing = false;
 

@@ -37,6 +37,21 @@ void scheduleTimers(Window& window, bool run) {
   }
 }
 
+// Nobody sees a window that a modal window opened after it lies wholly over: its timers (a
+// scrolling banner) would only spend the processor.
+void pauseCoveredWindows() {
+  for (auto& [id, below] : registry().loaded) {
+    bool covered = false;
+    for (auto& [otherId, top] : registry().loaded) {
+      if (top->modal && !top->closing && top->instance() > below->instance() && windowCovers(*top, *below)) {
+        covered = true;
+        break;
+      }
+    }
+    services().timers->pause(below->instance(), covered);
+  }
+}
+
 void finishClose(Window& window) {
   if (window.closing) return;
   window.closing = true;
@@ -51,7 +66,10 @@ void finishClose(Window& window) {
   scheduleTimers(window, false);
   destroyWindowViews(window);
   const std::uint64_t instance = window.instance();
+  const bool wasModal = window.modal;
   registry().loaded.erase(window.id());
+  services().timers->pause(instance, false);
+  if (wasModal) pauseCoveredWindows();
   services().modal->windowClosed(instance);
 }
 
@@ -127,14 +145,20 @@ void destroyAllWindows() {
 bool loadWindow(WindowId id, bool modal, WindowId parent) {
   WindowDesign* design = findDesign(id);
   if (design == nullptr) fatal("没有这个窗口：" + std::to_string(id));
+  const std::uint64_t instance = registry().nextInstance++;
+  bool handedOver = false;
   if (Window* existing = loadedWindow(id)) {
     if (!existing->closeRequested) {
+      --registry().nextInstance;
       bringWindowToFront(*existing);
       return false;
     }
+    // A modal window reloaded from its own handler would otherwise run its loop inside the old
+    // one's, and the old widgets (deleted only when control returns to that loop) would pile up
+    // with every reload.
+    if (modal) handedOver = services().modal->handOver(existing->instance(), instance);
     finishClose(*existing);
   }
-  const std::uint64_t instance = registry().nextInstance++;
   auto owned = std::make_unique<Window>(*design, instance, parent);
   Window& window = *owned;
   registry().loaded[id] = std::move(owned);
@@ -142,8 +166,10 @@ bool loadWindow(WindowId id, bool modal, WindowId parent) {
   scheduleTimers(window, true);
   raiseEvent(window.self().ref(), Event::Created);
   if (loadedInstance(instance) == nullptr) return true;  // closed by its own created handler
+  window.modal = modal;
   showWindowView(window, modal);
-  if (modal) {
+  if (modal) pauseCoveredWindows();
+  if (modal && !handedOver) {
     ModalLoopScope scope;
     processPendingCloses();
     services().modal->run(id, instance);

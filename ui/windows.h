@@ -15,7 +15,8 @@ namespace ui {
 // it. modal: returns only after the window has closed (a nested event loop; under test the modal
 // runner double decides). parent: the window it stays above (0 = none). Returns false when the
 // window is loaded already (it is brought to the front instead). A window whose close is still
-// queued is closed first, so a handler can close and reload its own window.
+// queued is closed first, so a handler can close and reload its own window; a modal window so
+// reloaded takes over the loop that ran the old one and loadWindow returns at once.
 bool loadWindow(WindowId window, bool modal = false, WindowId parent = 0);
 bool loadWindow(std::string_view windowName, bool modal = false, WindowId parent = 0);
 

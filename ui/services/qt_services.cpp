@@ -1,4 +1,6 @@
 #include <map>
+#include <set>
+#include <vector>
 #include <utility>
 
 #include <QCoreApplication>
@@ -33,19 +35,33 @@ class EventLoopModalRunner final : public ModalRunner {
     QEventLoop loop;
     loops_[instance] = &loop;
     loop.exec(QEventLoop::DialogExec);
-    loops_.erase(instance);
+    // The loop may have been handed over to later instances; it is gone under any of them.
+    std::erase_if(loops_, [&](const auto& entry) { return entry.second == &loop; });
+  }
+
+  bool handOver(std::uint64_t from, std::uint64_t to) override {
+    auto it = loops_.find(from);
+    if (it == loops_.end()) return false;
+    QEventLoop* loop = it->second;
+    loops_.erase(it);
+    loops_[to] = loop;
+    arriving_.insert(to);
+    return true;
   }
 
   void windowClosed(std::uint64_t instance) override {
     auto it = loops_.find(instance);
     if (it != loops_.end()) it->second->quit();
+    arriving_.erase(instance);
     // The widgets are hidden, not closed, so Qt's own quit-on-last-window never fires: closing
-    // the last window (the start window) ends the program's event loop here.
-    if (!anyWindowLoaded()) QCoreApplication::exit(0);
+    // the last window (the start window) ends the program's event loop here. A window being
+    // reloaded in place is not the last one.
+    if (!anyWindowLoaded() && arriving_.empty()) QCoreApplication::exit(0);
   }
 
  private:
   std::map<std::uint64_t, QEventLoop*> loops_;
+  std::set<std::uint64_t> arriving_;  // handed a loop, not loaded yet
 };
 
 class QtTimers final : public Timers {
@@ -71,11 +87,28 @@ class QtTimers final : public Timers {
       QObject::connect(t, &QTimer::timeout, [timer, instance] { deliverTick(timer, instance); });
       it = timers_.emplace(key, t).first;
     }
-    it->second->start(intervalMs);
+    if (paused_.contains(instance)) {
+      it->second->setInterval(intervalMs);
+    } else {
+      it->second->start(intervalMs);
+    }
+  }
+
+  void pause(std::uint64_t instance, bool paused) override {
+    if (paused ? !paused_.insert(instance).second : paused_.erase(instance) == 0) return;
+    for (auto& [key, timer] : timers_) {
+      if (key.first != instance) continue;
+      if (paused) {
+        timer->stop();
+      } else {
+        timer->start();
+      }
+    }
   }
 
  private:
   std::map<std::pair<std::uint64_t, ControlId>, QTimer*> timers_;
+  std::set<std::uint64_t> paused_;
 };
 
 }  // namespace
