@@ -1,5 +1,9 @@
 #include <QApplication>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/process_control.h"
 #include "app/startup.h"
 #include "media/audio.h"
@@ -17,6 +21,12 @@ class QtProcessControl final : public app::ProcessControl {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Decoded pictures are large and short-lived (pages decoded ahead, dropped behind). A fixed
+  // threshold keeps every one of them in its own mapping that goes back to the system when freed;
+  // glibc's sliding threshold would move them into the heaps, which keep what the pages left.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   // Opening a sound device can take a good part of a second; it happens while the windows are
   // built, not on the pupil's first click.
   media::openOutputInBackground();

@@ -9,6 +9,7 @@
 #include "app/start_window.h"
 #include "app/shell_state.h"
 #include "ui/dispatch.h"
+#include "ui/services.h"
 #include "ui/windows.h"
 
 namespace app {
@@ -55,6 +56,16 @@ void onMainWindowCreated(const ui::EventArgs&) {
   layoutMainWindow(main);
 }
 
+namespace {
+bool switchingMode = false;
+}
+
+void onMainWindowClosing(const ui::EventArgs&) {
+  // A sentence must not go on sounding over the start window; a screen-mode switch reopens the
+  // book at once and leaves it be.
+  if (!switchingMode) ui::stopAllClips();
+}
+
 void toggleFullScreen(const ui::EventArgs&) {
   ShellState& state = shellState();
   state.fullScreenClicks += 1;
@@ -63,6 +74,12 @@ void toggleFullScreen(const ui::EventArgs&) {
   state.fullScreen = std::abs(r) <= kTolerance ? 0 : 1;
   const ui::WindowId main = ui::eventSource().window;
   ui::closeWindow(main);
+  // The queued close runs inside the load.
+  struct Switching {
+    Switching() { switchingMode = true; }
+    ~Switching() { switchingMode = false; }
+  };
+  Switching switching;
   ui::loadWindow(main, /*modal=*/true, /*parent=*/0);
 }
 

@@ -18,6 +18,8 @@ void removeWindowStartStep(std::string_view name);
 std::vector<std::string> windowStartStepNames();
 
 void onMainWindowCreated(const ui::EventArgs& args);
+// Stops the sound, unless the window closes for a screen-mode switch.
+void onMainWindowClosing(const ui::EventArgs& args);
 // Counts the click, picks the mode by its parity and rebuilds the main window in that mode.
 void toggleFullScreen(const ui::EventArgs& args);
 // Ends the process at once with code 0, whatever windows are open.

@@ -15,6 +15,7 @@ void registerShellHandlers() {
   ui::registerHandler("scrollBannerLeft", scrollBannerLeft);
   ui::registerHandler("scrollBannerRight", scrollBannerRight);
   ui::registerHandler("onMainWindowCreated", onMainWindowCreated);
+  ui::registerHandler("onMainWindowClosing", onMainWindowClosing);
   ui::registerHandler("toggleFullScreen", toggleFullScreen);
   // Escape only ever leaves full screen; in the window it has nothing to undo.
   ui::registerHandler("leaveFullScreen", [](const ui::EventArgs& args) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include <QApplication>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 #include "app/startup.h"
 #include "media/audio.h"
 #include "media/testing.h"
+#include "ui/pictures/picture_jobs.h"
 #include "ui/services.h"
 #include "ui/testing/pupil.h"
 #include "ui/testing/test_services.h"
@@ -44,11 +46,15 @@ class TimedAudio final : public ui::Audio {
   std::unique_ptr<ui::Audio> real_ = ui::makeMediaAudio();
 };
 
-// The program on the test doubles with the main window open on page 0, every page picture
-// decoded (each page visited once) so that the figures are those of a pupil reading along.
+// The program on the test doubles with the main window open on page 0, each page visited once,
+// so that the figures are those of a pupil reading along. fullScreen: on a 3840 × 2160 screen.
 struct OpenBook {
-  OpenBook() {
+  explicit OpenBook(bool fullScreen = false) {
     app::shellState() = {};
+    if (fullScreen) {
+      services.screen().setSize(3840, 2160);
+      app::shellState().fullScreen = 1;
+    }
     app::setProcessControl(std::make_unique<app::RecordingProcessControl>());
     app::initialiseProgram();
     app::openStartWindow();
@@ -79,8 +85,15 @@ struct OpenBook {
   TimedAudio* audio = nullptr;
 };
 
-void BM_PageTurnToPainted(benchmark::State& state) {
-  OpenBook book;
+// What happens between two turns of a pupil: the pages beside the new one finish decoding.
+void settlePictures() {
+  while (ui::pictureJobs().queuedCount() > 0) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(60ms);
+  QApplication::processEvents();
+}
+
+void pageTurnToPainted(benchmark::State& state, bool fullScreen) {
+  OpenBook book(fullScreen);
   const ui::ControlRef next = ui::controlNamed(book.main(), "超级按钮_下一页");
   const ui::ControlRef previous = ui::controlNamed(book.main(), "超级按钮_上一页");
   bool forward = true;
@@ -91,9 +104,37 @@ void BM_PageTurnToPainted(benchmark::State& state) {
     book.pupil.click(forward ? next : previous);
     QPixmap shot = book.paint();
     benchmark::DoNotOptimize(shot);
+    state.PauseTiming();
+    settlePictures();
+    state.ResumeTiming();
   }
 }
+
+// A jump to another section lands on a page nobody decoded ahead: its picture is decoded while
+// the turn waits. The sections are visited in turn, so the page is never one kept from before.
+void sectionJumpToPainted(benchmark::State& state, bool fullScreen) {
+  OpenBook book(fullScreen);
+  const ui::ControlRef sections = ui::controlNamed(book.main(), "组合框课程选择");
+  int section = 0;
+  for (auto _ : state) {
+    section = (section + 4) % 9;
+    book.pupil.choose(sections, section);
+    QPixmap shot = book.paint();
+    benchmark::DoNotOptimize(shot);
+    state.PauseTiming();
+    settlePictures();
+    state.ResumeTiming();
+  }
+}
+
+void BM_PageTurnToPainted(benchmark::State& state) { pageTurnToPainted(state, false); }
 BENCHMARK(BM_PageTurnToPainted)->Unit(benchmark::kMillisecond)->Iterations(200);
+void BM_PageTurnToPaintedFullScreen(benchmark::State& state) { pageTurnToPainted(state, true); }
+BENCHMARK(BM_PageTurnToPaintedFullScreen)->Unit(benchmark::kMillisecond)->Iterations(60);
+void BM_SectionJumpToPainted(benchmark::State& state) { sectionJumpToPainted(state, false); }
+BENCHMARK(BM_SectionJumpToPainted)->Unit(benchmark::kMillisecond)->Iterations(45);
+void BM_SectionJumpToPaintedFullScreen(benchmark::State& state) { sectionJumpToPainted(state, true); }
+BENCHMARK(BM_SectionJumpToPaintedFullScreen)->Unit(benchmark::kMillisecond)->Iterations(27);
 
 // "Where's my schoolbag?" on the first spread.
 void BM_HotspotMouseDownToPlayClipReturned(benchmark::State& state) {

@@ -59,6 +59,9 @@ std::string sdlError() {
 
 std::unique_ptr<OutputBackend> openSdlOutput(Mixer& mixer, const std::string& driver, std::string& failure) {
   quietenAlsa();
+  // SDL would otherwise take SIGINT and SIGTERM for an event queue nobody reads: the program could
+  // then be neither interrupted in a terminal nor ended by the desktop's log-out.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (driver.empty()) {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   } else {

@@ -18,10 +18,11 @@ stop_virtual_screen() {
   [ -n "$virtual_screen_file" ] && rm -f "$virtual_screen_file"
 }
 
-# Xvfb picks a free display and writes its number once it accepts clients.
+# Xvfb picks a free display and writes its number once it accepts clients. $1: the screen's size
+# (default 1024x768).
 start_virtual_screen() {
   virtual_screen_file=$(mktemp)
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$virtual_screen_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp 5>"$virtual_screen_file" >/dev/null 2>&1 &
   virtual_screen_pid=$!
   trap stop_virtual_screen EXIT
   for _ in $(seq 300); do [ -s "$virtual_screen_file" ] && break; sleep 0.1; done

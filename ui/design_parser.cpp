@@ -1,6 +1,9 @@
 #include "ui/design_parser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,8 +67,9 @@ class LineReader {
     return {word.substr(0, eq), word.substr(eq + 1)};
   }
 
+  // One optional minus, then decimal or 0x-hexadecimal digits only: from_chars would take a
+  // second sign itself.
   int integer(std::string_view text) const {
-    int value = 0;
     int base = 10;
     std::string_view digits = text;
     bool negative = false;
@@ -77,11 +81,18 @@ class LineReader {
       base = 16;
       digits.remove_prefix(2);
     }
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+    const auto isDigit = [base](char c) {
+      return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : c >= '0' && c <= '9';
+    };
+    long long magnitude = 0;
+    const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(), isDigit);
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+    const long long value = negative ? -magnitude : magnitude;
+    if (!allDigits || ec != std::errc() || end != digits.data() + digits.size() ||
+        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
       fail("不是整数：" + std::string(text));
     }
-    return negative ? -value : value;
+    return static_cast<int>(value);
   }
 
   bool boolean(std::string_view text) const {

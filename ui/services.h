@@ -79,6 +79,12 @@ class Timers {
   virtual ~Timers() = default;
   // interval 0 stops the timer; any other value (re)starts it with that period.
   virtual void schedule(ControlRef timer, std::uint64_t instance, int intervalMs) = 0;
+  // Withholds the ticks of every timer of a window instance that nobody can see (covered by a
+  // modal window); resuming starts each running timer's period afresh.
+  virtual void pause(std::uint64_t instance, bool paused) {
+    (void)instance;
+    (void)paused;
+  }
 };
 
 class Audio {

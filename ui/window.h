@@ -49,6 +49,7 @@ class Window {
   // must leave none behind.
   static std::size_t liveControlCount();
 
+  bool modal = false;
   bool closeRequested = false;
   bool closing = false;
 

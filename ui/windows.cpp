@@ -37,6 +37,21 @@ void scheduleTimers(Window& window, bool run) {
   }
 }
 
+// Nobody sees a window that a modal window opened after it lies wholly over: its timers (a
+// scrolling banner) would only spend the processor.
+void pauseCoveredWindows() {
+  for (auto& [id, below] : registry().loaded) {
+    bool covered = false;
+    for (auto& [otherId, top] : registry().loaded) {
+      if (top->modal && !top->closing && top->instance() > below->instance() && windowCovers(*top, *below)) {
+        covered = true;
+        break;
+      }
+    }
+    services().timers->pause(below->instance(), covered);
+  }
+}
+
 void finishClose(Window& window) {
   if (window.closing) return;
   window.closing = true;
@@ -51,7 +66,10 @@ void finishClose(Window& window) {
   scheduleTimers(window, false);
   destroyWindowViews(window);
   const std::uint64_t instance = window.instance();
+  const bool wasModal = window.modal;
   registry().loaded.erase(window.id());
+  services().timers->pause(instance, false);
+  if (wasModal) pauseCoveredWindows();
   services().modal->windowClosed(instance);
 }
 
@@ -148,7 +166,9 @@ bool loadWindow(WindowId id, bool modal, WindowId parent) {
   scheduleTimers(window, true);
   raiseEvent(window.self().ref(), Event::Created);
   if (loadedInstance(instance) == nullptr) return true;  // closed by its own created handler
+  window.modal = modal;
   showWindowView(window, modal);
+  if (modal) pauseCoveredWindows();
   if (modal && !handedOver) {
     ModalLoopScope scope;
     processPendingCloses();

@@ -106,3 +106,25 @@ TEST_F(MainWindowTest, TitleScrollsLeftFromMinusOneAndRestartsAtTenAfterReaching
 
 }  // namespace
 }  // namespace app::testing
+
+namespace app::testing {
+namespace {
+
+using AudioWhat = ui::testing::AudioCall::What;
+
+// Closing the book silences it; a screen-mode switch reopens it at once and leaves the sound be.
+TEST_F(MainWindowTest, ClosingTheMainWindowStopsTheSoundButASwitchDoesNot) {
+  clickStart();
+  services_.audio().calls.clear();
+  clickMain("超级按钮_全屏");
+  for (const auto& call : services_.audio().calls) EXPECT_NE(call.what, AudioWhat::StopAll);
+
+  services_.audio().calls.clear();
+  pupil_.closeFromTitleBar(mainWindow());
+  ASSERT_FALSE(ui::isLoaded(mainWindow()));
+  ASSERT_FALSE(services_.audio().calls.empty());
+  EXPECT_EQ(services_.audio().calls.back().what, AudioWhat::StopAll);
+}
+
+}  // namespace
+}  // namespace app::testing

@@ -92,3 +92,29 @@ TEST_F(StartWindowTest, BannerSwingsLeftUntilItsRightEndMeetsTheEdgeThenRightUnt
 
 }  // namespace
 }  // namespace app::testing
+
+namespace app::testing {
+namespace {
+
+// Nobody sees the banner under the main window: it must not tick there, and it carries on from
+// where it stood once the main window has closed.
+TEST_F(StartWindowTest, BannerRestsWhileTheMainWindowCoversTheStartWindow) {
+  const ui::ControlRef left = ui::controlNamed(startWindow(), "时钟_左移");
+  services_.timers().advance(500);
+  const int before = shellState().bannerX;
+  ASSERT_NE(before, 0);
+
+  clickStart();
+  ASSERT_TRUE(ui::isLoaded(mainWindow()));
+  EXPECT_FALSE(services_.timers().running(left));
+  services_.timers().advance(1000);
+  EXPECT_EQ(shellState().bannerX, before);
+
+  ui::closeWindow(mainWindow());
+  EXPECT_TRUE(services_.timers().running(left));
+  services_.timers().advance(500);
+  EXPECT_EQ(shellState().bannerX, before - 10);
+}
+
+}  // namespace
+}  // namespace app::testing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -98,6 +100,17 @@ TEST_F(OutputFallbackTest, NoDeviceGivesOneLineSayingSoundIsOff) {
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
     EXPECT_TRUE(lines[0].starts_with("Sound is off: no sound device could be opened (")) << lines[0];
     EXPECT_EQ(media::testing::outputName(), "sdl:dummy");
+  }
+}
+
+// The device must not take the signals that end the program (SDL's event queue would).
+TEST_F(OutputFallbackTest, AnOpenDeviceLeavesTheEndingSignalsToTheProgram) {
+  media::testing::useDrivers({"dummy"});
+  playsAndFinishes(3s);
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
   }
 }
 

@@ -126,6 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDesign{"window W\nComboBox c item=Unit", "列表项"},
                       BadDesign{"# nothing", "没有窗口"}));
 
+// Numbers: one optional minus, decimal or 0x digits, within int.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, BadDesignTest,
+    ::testing::Values(BadDesign{"window W\nTransLabel a rect=0,0,1,--5", "不是整数：--5"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,--2147483648", "不是整数：--2147483648"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,-+5", "不是整数：-+5"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,+5", "不是整数：+5"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,0x-5", "不是整数：0x-5"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,2147483648", "不是整数：2147483648"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,-2147483649", "不是整数：-2147483649"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,5a", "不是整数：5a"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,-", "不是整数：-"},
+                      BadDesign{"window W\nTransLabel a rect=0,0,1,", "不是整数："}));
+
+TEST(DesignNumbers, TheExtremesAndHexadecimalAreRead) {
+  const ui::WindowDesign d =
+      ui::parseDesign("window W\nTransLabel a rect=-2147483648,2147483647,0x10,-0x10\n", "numbers.form");
+  ASSERT_EQ(d.controls.size(), 1u);
+  EXPECT_EQ(d.controls[0].left, -2147483648LL);
+  EXPECT_EQ(d.controls[0].top, 2147483647);
+  EXPECT_EQ(d.controls[0].width, 16);
+  EXPECT_EQ(d.controls[0].height, -16);
+}
+
 TEST_F(UiTest, PicturesAreResolvedByAssetNameWhenTheWindowLoads) {
   static const std::array<std::uint8_t, 4> page{1, 2, 3, 4};
   ui::setPictureSource([](std::string_view asset) -> std::span<const std::uint8_t> {

@@ -89,11 +89,28 @@ class QtTimers final : public Timers {
       QObject::connect(t, &QTimer::timeout, [timer, instance] { wait_hold::tick(timer, instance); });
       it = timers_.emplace(key, t).first;
     }
-    it->second->start(intervalMs);
+    if (paused_.contains(instance)) {
+      it->second->setInterval(intervalMs);
+    } else {
+      it->second->start(intervalMs);
+    }
+  }
+
+  void pause(std::uint64_t instance, bool paused) override {
+    if (paused ? !paused_.insert(instance).second : paused_.erase(instance) == 0) return;
+    for (auto& [key, timer] : timers_) {
+      if (key.first != instance) continue;
+      if (paused) {
+        timer->stop();
+      } else {
+        timer->start();
+      }
+    }
   }
 
  private:
   std::map<std::pair<std::uint64_t, ControlId>, QTimer*> timers_;
+  std::set<std::uint64_t> paused_;
 };
 
 }  // namespace

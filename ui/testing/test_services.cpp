@@ -66,12 +66,21 @@ void ManualTimers::schedule(ControlRef timer, std::uint64_t instance, int interv
     entries_.erase(key);
     return;
   }
-  entries_[key] = Entry{timer, instance, intervalMs, clock_.nowMs() + intervalMs};
+  entries_[key] = Entry{timer, instance, intervalMs, clock_.nowMs() + intervalMs, paused_.contains(instance)};
+}
+
+void ManualTimers::pause(std::uint64_t instance, bool paused) {
+  if (paused ? !paused_.insert(instance).second : paused_.erase(instance) == 0) return;
+  for (auto& [key, e] : entries_) {
+    if (e.instance != instance) continue;
+    e.paused = paused;
+    if (!paused) e.due = clock_.nowMs() + e.interval;
+  }
 }
 
 const ManualTimers::Entry* ManualTimers::find(ControlRef timer) const {
   for (const auto& [key, e] : entries_) {
-    if (e.ref == timer && loadedInstance(e.instance) != nullptr) return &e;
+    if (e.ref == timer && !e.paused && loadedInstance(e.instance) != nullptr) return &e;
   }
   return nullptr;
 }
@@ -97,7 +106,7 @@ void ManualTimers::advance(std::int64_t ms) {
   while (true) {
     const Entry* next = nullptr;
     for (const auto& [key, e] : entries_) {
-      if (e.due <= end && (next == nullptr || e.due < next->due)) next = &e;
+      if (!e.paused && e.due <= end && (next == nullptr || e.due < next->due)) next = &e;
     }
     if (next == nullptr) break;
     Entry tick = *next;

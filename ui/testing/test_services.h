@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <random>
 #include <string>
@@ -100,6 +101,8 @@ class ManualTimers final : public Timers {
  public:
   explicit ManualTimers(ManualClock& clock) : clock_(clock) {}
   void schedule(ControlRef timer, std::uint64_t instance, int intervalMs) override;
+  void pause(std::uint64_t instance, bool paused) override;
+  // Running and not paused.
   bool running(ControlRef timer) const;
   int interval(ControlRef timer) const;  // 0 when stopped
   // One tick now; false (and nothing raised) when the timer is stopped or its window is closed.
@@ -112,10 +115,12 @@ class ManualTimers final : public Timers {
     std::uint64_t instance = 0;
     int interval = 0;
     std::int64_t due = 0;
+    bool paused = false;
   };
   const Entry* find(ControlRef timer) const;
   ManualClock& clock_;
   std::map<std::pair<std::uint64_t, ControlId>, Entry> entries_;
+  std::set<std::uint64_t> paused_;
 };
 
 struct AudioCall {

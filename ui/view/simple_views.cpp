@@ -111,13 +111,18 @@ class PicBoxView final : public MouseWidget, public PictureOwner {
       startMs_ = nowMs();
     }
     if (animated()) {
-      frames_.start();
+      if (isVisible()) frames_.start();
     } else {
       frames_.stop();
       picture_.request(this, bytes_, size());
     }
     update();
   }
+  // A hidden animation (the loading picture between loads) needs no frames.
+  void showEvent(QShowEvent*) override {
+    if (animated()) frames_.start();
+  }
+  void hideEvent(QHideEvent*) override { frames_.stop(); }
   void startDecoding() override { picture_.start(); }
   void dropDecoding() override { picture_.drop(); }
   void paintEvent(QPaintEvent*) override {
@@ -126,6 +131,7 @@ class PicBoxView final : public MouseWidget, public PictureOwner {
       const Picture& frame = animation_.frameAt(nowMs() - startMs_);
       if (!frame.isNull()) p.drawImage(rect(), frame.image());
     } else if (const QImage* image = picture_.image()) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform, picture_.drafting());
       p.drawImage(rect(), *image);
     }
   }
@@ -187,6 +193,9 @@ class DrawPanelView final : public MouseWidget {
  public:
   DrawPanelView(const Control& c, QWidget* parent) : MouseWidget(c, parent), canvas_(&c.canvas()) {
     setMouseTracking(true);  // the panel reports moves without a button held
+    // The canvas covers the panel: a scrolling text repaints this rectangle only, not the
+    // toolbar beneath it nor the buttons it overlaps.
+    setAttribute(Qt::WA_OpaquePaintEvent);
   }
   void detach() override { canvas_ = nullptr; }
 
@@ -195,8 +204,10 @@ class DrawPanelView final : public MouseWidget {
     if (what == Prop::Drawing || what == Prop::Geometry || what == Prop::BackgroundColour || what == Prop::Picture) update();
   }
   void paintEvent(QPaintEvent*) override {
-    if (canvas_ == nullptr) return;
     QPainter p(this);
+    const QSize covered = canvas_ != nullptr ? canvas_->image().size() : QSize();
+    if (covered.width() < width() || covered.height() < height()) p.fillRect(rect(), palette().window());
+    if (canvas_ == nullptr) return;
     p.drawImage(0, 0, canvas_->image());
   }
 
@@ -242,7 +253,7 @@ class CartoonBoxView final : public MouseWidget {
 // No tab headers: each page fills the control, and only the current page is visible.
 class PageControlView final : public ControlWidget<QWidget> {
  public:
-  PageControlView(const Control& c, QWidget* parent) : ControlWidget(c, parent) {
+  PageControlView(const Control& c, QWidget* parent) : ControlWidget(c, parent), current_(c.currentPage()) {
     for (int i = 0; i < c.pageCount(); ++i) {
       auto* page = new QWidget(this);
       page->setVisible(i == c.currentPage());
@@ -256,11 +267,22 @@ class PageControlView final : public ControlWidget<QWidget> {
     if (what == Prop::Geometry) {
       for (QWidget* p : pages_) p->setGeometry(0, 0, c.width(), c.height());
     } else if (what == Prop::CurrentPage) {
-      for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == c.currentPage());
+      current_ = c.currentPage();
+      for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == current_);
+      if (window()->isVisible()) decodeNeighbours();
+    }
+  }
+  void showEvent(QShowEvent*) override { decodeNeighbours(); }
+
+ private:
+  // The pupil mostly turns one page on or back: have those pages ready before the turn.
+  void decodeNeighbours() {
+    for (int i : {current_ + 1, current_ - 1}) {
+      if (i >= 0 && i < static_cast<int>(pages_.size())) decodeAhead(pages_[static_cast<std::size_t>(i)]);
     }
   }
 
- private:
+  int current_;
   std::vector<QWidget*> pages_;
 };
 

@@ -145,18 +145,27 @@ class SuperButtonView final : public ControlWidget<QWidget>, public PictureOwner
     if (!isEnabled()) {
       if (const QImage* d = disabled_.image()) return *d;
       if (const QImage* n = normal_.image()) return greyedFace(*n);
-      return generatedFace(size(), FaceState::Disabled);
+      return cachedFace(FaceState::Disabled);
     }
     if (hovered_ && !down) {
       if (const QImage* h = hot_.image()) return *h;
     }
     if (const QImage* n = normal_.image()) return *n;
-    return generatedFace(size(), down ? FaceState::Pressed : hovered_ ? FaceState::Hot : FaceState::Normal);
+    return cachedFace(down ? FaceState::Pressed : hovered_ ? FaceState::Hot : FaceState::Normal);
+  }
+
+  // Drawing a rounded gradient costs more than copying it; a button is repainted whenever
+  // anything over it (a scrolling title) is.
+  const QImage& cachedFace(FaceState state) {
+    QImage& cached = faces_[static_cast<int>(state)];
+    if (cached.size() != size()) cached = generatedFace(size(), state);
+    return cached;
   }
 
   QString caption_;
   QColor colour_;
   ScaledPicture normal_, hot_, disabled_;
+  QImage faces_[4];  // by FaceState
   bool hovered_ = false, pressed_ = false, checked_ = false;
 };
 

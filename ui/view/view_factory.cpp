@@ -93,6 +93,13 @@ void bringWindowToFront(Window& window) {
   }
 }
 
+bool windowCovers(const Window& top, const Window& below) {
+  const QWidget* t = view::widgetOf(top.self());
+  const QWidget* b = view::widgetOf(below.self());
+  if (t == nullptr || b == nullptr || !t->isVisible()) return false;
+  return t->frameGeometry().contains(b->frameGeometry());
+}
+
 void destroyWindowViews(Window& window) {
   QWidget* top = view::widgetOf(window.self());
   for (Control* c : window.controls()) {

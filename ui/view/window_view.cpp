@@ -66,7 +66,10 @@ class WindowWidget final : public ControlWidget<QWidget>, public PictureOwner {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), background_);
-    if (const QImage* image = picture_.image()) p.drawImage(rect(), *image);
+    if (const QImage* image = picture_.image()) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform, picture_.drafting());
+      p.drawImage(rect(), *image);
+    }
   }
 
   void closeEvent(QCloseEvent* e) override {
