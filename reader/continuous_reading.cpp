@@ -126,10 +126,12 @@ void installContinuousReading() {
   bind("onPageClick", onPageClick);
   addPageTurnStep("stopContinuousReading", stopContinuousReading);
   addSectionChangeStep("stopContinuousReading", stopContinuousReading);
-  // The window's controls and timer are new: an old mark or pause has nothing left to act on,
-  // and the end of a clip of the old window must not start the next sentence.
+  // The window's controls and timer are new (the full-screen switch rebuilds it): an old mark or
+  // pause has nothing left to act on, and the end of a clip of the old window must not start the
+  // next sentence. Nor may that sentence sound on over a page that starts afresh.
   app::addWindowStartStep("resetContinuousReading", [] {
     ContinuousReading& state = continuousReading();
+    if (state.reading) ui::stopAllClips();
     state.reading = false;
     ++state.session;
     state.current = 0;

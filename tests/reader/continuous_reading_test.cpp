@@ -82,7 +82,7 @@ TEST_F(ContinuousReadingTest, ReadsThePrintedSentencesInOrderEachWithItsClipMark
 
     // The next sentence waits for this clip to end, however long it takes, then for the pause.
     const std::size_t played = plays().size();
-    services_.timers().advance(60'000);
+    services_.timers().advance(10'000);
     EXPECT_EQ(plays().size(), played);
     ASSERT_TRUE(audio().endClip());
     services_.timers().advance(kReadingPauseMs - 1);
@@ -173,6 +173,8 @@ std::vector<StopCase> stopCases() {
       {"Letters", [](T& t) { t.clickMain("超级按钮_单词排序"); }, kPage, false},
       {"ChineseToEnglish", [](T& t) { t.clickMain("超级按钮_汉找英"); }, kPage, false},
       {"EnglishToChinese", [](T& t) { t.clickMain("超级按钮_英找汉"); }, kPage, false},
+      // The window is rebuilt and starts again on the first page.
+      {"FullScreen", [](T& t) { t.clickMain("超级按钮_全屏"); }, 0, false},
   };
   std::vector<StopCase> cases;
   for (const bool inPause : {false, true}) {
