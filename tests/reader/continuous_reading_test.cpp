@@ -157,9 +157,12 @@ std::vector<StopCase> stopCases() {
   using T = ContinuousReadingTest;
   const std::vector<StopCase> ways = {
       {"TheButtonAgain", [](T& t) { t.pressReading(); }, kPage, false},
+      // Blank paper below the right-hand page's last sentence.
       {"AClickBesideTheSentences",
-       [](T& t) { t.pupil_.mouseDown(ui::controlNamed(t.mainWindow(), "图片框底图3"), 700, 500); }, kPage, false},
-      {"DraggingTheCaption", [](T& t) { t.pupil_.mouseDown(ui::findControlByTag(t.mainWindow(), 1)); }, kPage, false},
+       [](T& t) { t.pupil_.mouseDown(ui::controlNamed(t.mainWindow(), "图片框底图3"), 700, 500); },
+       kPage, false},
+      {"DraggingTheCaption",
+       [](T& t) { t.pupil_.mouseDown(ui::findControlByTag(t.mainWindow(), 1)); }, kPage, false},
       {"NextPage", [](T& t) { t.clickMain("超级按钮_下一页"); }, kPage + 1, false},
       {"PreviousPage", [](T& t) { t.clickMain("超级按钮_上一页"); }, kPage - 1, false},
       {"PageKey", [](T& t) { t.pupil_.pressKey(t.mainWindow(), ui::kKeyPageDown); }, kPage + 1, false},
