@@ -4,6 +4,7 @@
 #include "app/shell_names.h"
 #include "app/translation_switch.h"
 #include "content/assets.h"
+#include "reader/continuous_reading.h"
 #include "reader/hotspot_exercise.h"
 #include "games/fill_in/fill_in_game.h"
 #include "games/ordering/ordering_game.h"
@@ -29,6 +30,7 @@ void initialiseProgram() {
   registerTranslationSwitch();
   // Last of the page-change steps: the answer checking's (hiding its marks) go before these.
   reader::installHotspotExercises();
+  reader::installContinuousReading();
   vocab::installWordTrainer();
   games::ordering::registerOrderingGame();
   games::fill_in::registerFillInGame();

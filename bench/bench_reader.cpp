@@ -40,6 +40,9 @@ class TimedAudio final : public ui::Audio {
     returnedAt = SteadyClock::now();
   }
   void stopAllClips() override { real_->stopAllClips(); }
+  void playClipThen(media::Clip clip, std::function<void()> ended) override {
+    real_->playClipThen(clip, std::move(ended));
+  }
   SteadyClock::time_point returnedAt;
 
  private:

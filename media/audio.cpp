@@ -18,6 +18,12 @@ bool playClip(Clip clip, bool loop) {
   return false;
 }
 
+bool playClip(Clip clip, ClipEnded onEnded) {
+  if (clip.size() <= 11 || !hasTag(clip, 0, "RIFF") || !hasTag(clip, 8, "WAVE")) return false;
+  const auto chunks = findWaveChunks(clip);
+  return chunks && ClipPlayer::start(*chunks, false, std::move(onEnded));
+}
+
 void openOutputInBackground() { AudioOutput::instance().startInBackground(); }
 
 void stopAllClips() {

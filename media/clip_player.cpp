@@ -22,11 +22,12 @@ std::chrono::milliseconds idleLimit() { return std::chrono::milliseconds(idleLim
 
 void setIdleLimit(std::chrono::milliseconds limit) { idleLimitMs.store(limit.count()); }
 
-ClipPlayer::ClipPlayer(const WaveChunks& chunks, bool loop)
+ClipPlayer::ClipPlayer(const WaveChunks& chunks, bool loop, ClipEnded onEnded)
     : serial_(++lastSerial),
       samples_(chunks.data.begin(), chunks.data.end()),
       format_(chunks.format.begin(), chunks.format.end()),
       loop_(loop),
+      onEnded_(std::move(onEnded)),
       blocks_(new std::uint8_t[kBlockCount * kBlockBytes]) {
   // The format block is used as the clip gave it; readWaveFormat accepts any 16 bytes or more.
   if (auto format = readWaveFormat(format_)) {
@@ -36,10 +37,10 @@ ClipPlayer::ClipPlayer(const WaveChunks& chunks, bool loop)
   }
 }
 
-bool ClipPlayer::start(const WaveChunks& chunks, bool loop) {
+bool ClipPlayer::start(const WaveChunks& chunks, bool loop, ClipEnded onEnded) {
   AudioOutput& output = AudioOutput::instance();
   output.ensureStarted();
-  auto* player = new ClipPlayer(chunks, loop);
+  auto* player = new ClipPlayer(chunks, loop, std::move(onEnded));
   if (player->voice_) output.mixer().add(*player->voice_);
   PlayerRegistry& registry = PlayerRegistry::instance();
   registry.playerBorn();
@@ -70,7 +71,15 @@ void ClipPlayer::run() {
   registry.remove(*this);
   if (voice_) mixer.remove(*voice_);
   const std::uint64_t serial = serial_;
+  const ClipEnded onEnded = std::move(onEnded_);
   delete this;
+  // Told only now: whoever hears of the end may start the next clip at once, and this one must
+  // no longer be in the mixer's sum nor among the players a stop reaches.
+  if (onEnded) {
+    onEnded(end == End::Finished  ? ClipEnd::Finished
+            : end == End::Stopped ? ClipEnd::Stopped
+                                  : ClipEnd::TimedOut);
+  }
   reportEvent(EventKind::PlayerEnded, serial);
   registry.playerGone();
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "media/audio.h"
 #include "media/feeder_signals.h"
 #include "media/voice.h"
 #include "media/wave_format.h"
@@ -24,7 +25,9 @@ class ClipPlayer final : public VoiceClient {
  public:
   // Copies the data chunk, opens the voice and starts the feeder. False only when no thread
   // could be started.
-  static bool start(const WaveChunks& chunks, bool loop);
+  // `onEnded`, when given, is called on the feeder thread once the player is out of the mixer
+  // and the registry, just before the thread ends.
+  static bool start(const WaveChunks& chunks, bool loop, ClipEnded onEnded = {});
 
   // Sets the stop event; the feeder notices at once. Called under the registry's lock.
   void stop() { signals_.stop(); }
@@ -32,7 +35,7 @@ class ClipPlayer final : public VoiceClient {
  private:
   enum class End { Finished, Stopped, TimedOut };
 
-  ClipPlayer(const WaveChunks& chunks, bool loop);
+  ClipPlayer(const WaveChunks& chunks, bool loop, ClipEnded onEnded);
   void run();
   End feed();
   bool writeBlock(std::size_t chunk);
@@ -47,6 +50,7 @@ class ClipPlayer final : public VoiceClient {
   const std::vector<std::uint8_t> samples_;
   const std::vector<std::uint8_t> format_;
   const bool loop_;
+  ClipEnded onEnded_;
   std::size_t queued_ = 0;
   std::unique_ptr<std::uint8_t[]> blocks_;
   int nextBlock_ = 0;

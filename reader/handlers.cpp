@@ -1,11 +1,15 @@
 #include "app/main_window.h"
+#include "reader/continuous_reading.h"
 #include "reader/page_viewer.h"
 #include "ui/dispatch.h"
 #include "ui/windows.h"
 
 namespace reader {
 
-void dragCaption() { ui::startDrag(ui::eventSource()); }
+void dragCaption() {
+  stopContinuousReading();
+  ui::startDrag(ui::eventSource());
+}
 
 void installPageViewer() {
   const auto bind = [](const char* name, void (*routine)()) {

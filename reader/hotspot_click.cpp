@@ -7,6 +7,7 @@
 #include "app/shell_state.h"
 #include "content/catalogue.h"
 #include "reader/caption_placement.h"
+#include "reader/continuous_reading.h"
 #include "reader/main_window_controls.h"
 #include "reader/main_window_names.h"
 #include "reader/page_viewer_state.h"
@@ -58,6 +59,8 @@ void requireElement(int number, const content::Seq<media::Clip>& clips,
 }  // namespace
 
 void onHotspotClick() {
+  // The sentence clicked is read instead of the page: the pupil has taken over.
+  stopContinuousReading();
   const ui::Control& clicked = ui::control(ui::eventSource());
   const auto& table = hotspotsByName();
   const auto found = table.find(clicked.name());
@@ -76,6 +79,11 @@ void onHotspotClick() {
 
 void playHotspot(media::Clip clip, std::string_view text) {
   ui::stopAllClips();
+  ui::playClip(clip, false);
+  showCaptionBeside(ui::control(ui::eventSource()), text);
+}
+
+void showCaptionBeside(const ui::Control& hotspot, std::string_view text) {
   const ui::WindowId window = mainWindow();
   int areaWidth = kWindowWidth;
   int areaHeight = kWindowHeight;
@@ -84,9 +92,6 @@ void playHotspot(media::Clip clip, std::string_view text) {
     areaHeight = ui::screenHeight();
     ui::control(ui::windowRef(window)).setPositionMode(kFillScreen);
   }
-  ui::playClip(clip, false);
-
-  const ui::Control& hotspot = ui::control(ui::eventSource());
   ui::Control& caption = ui::control(ui::findControlByTag(window, names::kCaptionTag));
   const CaptionPlacement placed =
       placeCaption(text, hotspot.left(), hotspot.top(), areaWidth, areaHeight);

@@ -7,6 +7,7 @@
 #include "content/catalogue.h"
 #include "content/media_roles.h"
 #include "content/text.h"
+#include "reader/continuous_reading.h"
 #include "reader/hotspot_exercise_state.h"
 #include "reader/hotspot_hit.h"
 #include "reader/main_window_controls.h"
@@ -110,6 +111,7 @@ void showPrompt(const std::string& target) {
 
 void startExercise(Mode mode) {
   HotspotExercise& exercise = hotspotExercise();
+  stopContinuousReading();
   ui::stopAllClips();
   exercise.findMode = mode == Mode::Find;
   clearLabels(exercise);

@@ -15,6 +15,8 @@ inline constexpr std::string_view kFind = "超级按钮_找一找";
 inline constexpr std::string_view kPractice = "超级按钮_练一练";
 inline constexpr std::string_view kFillIn = "超级按钮_填一填";
 inline constexpr std::string_view kTranslation = "超级按钮_中文提示";
+inline constexpr std::string_view kContinuousReading = "超级按钮_连读";
+inline constexpr std::string_view kReadingTimer = "时钟_连读";
 
 // The caption label "标签_显示翻译" is found by this tag, not by name.
 inline constexpr int kCaptionTag = 1;

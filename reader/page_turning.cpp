@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/catalogue.h"
+#include "reader/continuous_reading.h"
 #include "reader/main_window_controls.h"
 #include "reader/main_window_names.h"
 #include "reader/page_viewer_state.h"
@@ -63,6 +64,8 @@ void startPageViewer() {
 
 void showPage() {
   PageViewerState& state = pageViewer();
+  // Whatever brought another page (or this one again), the reading belonged to the page before.
+  stopContinuousReading();
   ui::control(ui::findControlByTag(mainWindow(), names::kCaptionTag)).setVisible(false);
   const int k = mainControl(names::kPageTab).currentPage();
   // Pages 0–33 load their texts and clips; the word list and the trainer load nothing, and
@@ -75,6 +78,7 @@ void showPage() {
   setEnabled(names::kPractice, !wordListOrTrainer);
   setEnabled(names::kFillIn, !wordListOrTrainer);
   setEnabled(names::kTranslation, !wordListOrTrainer);
+  setEnabled(names::kContinuousReading, !wordListOrTrainer);
   setEnabled(names::kNextPage, k < content::lastSpreadPage);
   setEnabled(names::kPreviousPage, k != 0);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "media/clip.h"
+#include "ui/control.h"
 
 // The point-and-read core: shows one book page at a time in the main window's page tabs, turns
 // pages, and answers a click on a printed sentence with its voice and its Chinese caption.
@@ -35,6 +36,10 @@ void onHotspotClick();
 // event is being handled (eventSource). "$" shows no caption, nor does the switched-off
 // translation.
 void playHotspot(media::Clip clip, std::string_view text);
+
+// The caption part of playHotspot: `text` in the caption label placed beside `hotspot`, or the
+// label hidden for "$" and while the translation is switched off.
+void showCaptionBeside(const ui::Control& hotspot, std::string_view text);
 
 // Binds the handler names the main window's design uses (showPage, onHotspotClick, nextPage,
 // previousPage, chooseSection, dragCaption) and makes startPageViewer a window-start step of the

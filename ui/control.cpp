@@ -388,6 +388,18 @@ void Control::setAlignMode(int mode) {
   changed(Prop::Align);
 }
 
+bool Control::highlighted() const {
+  require({TransLabel}, "highlighted");
+  return highlighted_;
+}
+
+void Control::setHighlighted(bool value) {
+  require({TransLabel}, "highlighted");
+  if (highlighted_ == value) return;
+  highlighted_ = value;
+  changed(Prop::Highlight);
+}
+
 int Control::position() const {
   require({ProcessBar}, "position");
   return position_;
@@ -546,6 +558,7 @@ void Control::copyPropertiesFrom(const Control& s) {
   penWidth_ = s.penWidth_;
   penColour_ = s.penColour_;
   alignMode_ = s.alignMode_;
+  highlighted_ = s.highlighted_;
   position_ = s.position_;
   minimum_ = s.minimum_;
   maximum_ = s.maximum_;

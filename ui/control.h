@@ -123,6 +123,11 @@ class Control {
   int alignMode() const;
   void setAlignMode(int mode);
 
+  // TransLabel: a soft colour over the label's rectangle, under its caption, so that what is
+  // printed beneath (a sentence of the page picture) stands out while it is being read.
+  bool highlighted() const;
+  void setHighlighted(bool value);
+
   // ProcessBar.
   int position() const;
   void setPosition(int value);  // clamped to minimum … maximum
@@ -207,6 +212,7 @@ class Control {
   int penWidth_ = 1;
   Colour penColour_ = 0;
   int alignMode_ = 0;
+  bool highlighted_ = false;
   int position_ = 0, minimum_ = 0, maximum_ = 100;
   int currentPage_ = 0, pageCount_ = 0;
   PictureBytes picture_, hotPicture_, disabledPicture_;

@@ -28,6 +28,7 @@ enum class Prop : std::uint8_t {
   Picture,
   PositionMode,
   Drawing,  // the canvas or the stage changed
+  Highlight,
 };
 
 // The model's side of a view. The views are Qt widgets (ui/view/); the model sees only this.

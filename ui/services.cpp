@@ -23,6 +23,9 @@ void reseedRandom() { services().random->reseed(); }
 int randomBetween(int a, int b) { return services().random->between(a, b); }
 void playClip(media::Clip clip, bool loop) { services().audio->playClip(clip, loop); }
 void stopAllClips() { services().audio->stopAllClips(); }
+void playClipThen(media::Clip clip, std::function<void()> ended) {
+  services().audio->playClipThen(clip, std::move(ended));
+}
 int screenWidth() { return services().screen->width(); }
 int screenHeight() { return services().screen->height(); }
 

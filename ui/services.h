@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -92,6 +93,9 @@ class Audio {
   virtual ~Audio() = default;
   virtual void playClip(media::Clip clip, bool loop) = 0;
   virtual void stopAllClips() = 0;
+  // Plays `clip` once and calls `ended` on the window thread when it no longer sounds: played
+  // out, stopped, or not playable at all. Exactly one call, always later, never inside this one.
+  virtual void playClipThen(media::Clip clip, std::function<void()> ended) = 0;
 };
 
 // One instance of each service, the real ones unless a test installed doubles
@@ -126,6 +130,7 @@ void reseedRandom();
 int randomBetween(int a, int b);
 void playClip(media::Clip clip, bool loop = false);
 void stopAllClips();
+void playClipThen(media::Clip clip, std::function<void()> ended);
 int screenWidth();
 int screenHeight();
 

@@ -5,6 +5,7 @@
 
 #include "content/catalogue.h"
 #include "content/text.h"
+#include "reader/continuous_reading.h"
 #include "reader/main_window_controls.h"
 #include "reader/page_change_steps.h"
 #include "ui/control.h"
@@ -151,6 +152,7 @@ void checkTypedAnswer() {
 }
 
 void checkTickBox() {
+  reader::stopContinuousReading();
   const ui::Control& box = ui::control(ui::eventSource());
   const std::optional<bool> isCorrect = tickIsCorrect(box.name());
   if (!isCorrect) ui::fatal("“" + box.name() + "”没有答案");

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "content/catalogue.h"
+#include "reader/continuous_reading.h"
 #include "reader/hotspot_exercise.h"
 #include "reader/main_window_controls.h"
 #include "reader/main_window_names.h"
@@ -112,6 +113,7 @@ std::string wrongListText(const std::vector<std::string>& entries) {
 }
 
 void openTrainer() {
+  reader::stopContinuousReading();
   ui::stopAllClips();
   // Nothing of the book may go on over the trainer page: an exercise would still wait for a
   // click, and the marks lie on the window itself.

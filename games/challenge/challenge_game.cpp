@@ -9,6 +9,7 @@
 #include "games/challenge/quiz_state.h"
 #include "games/summary/mistake_list.h"
 #include "games/summary/summaries.h"
+#include "reader/continuous_reading.h"
 #include "ui/dispatch.h"
 #include "ui/message_box.h"
 #include "ui/services.h"
@@ -181,7 +182,10 @@ void challengeTick() {
 
 void challengeExit() { ui::closeWindow(ui::eventSource().window); }
 
-void openWindow(const char* name) { ui::loadWindow(name, true, ui::eventSource().window); }
+void openWindow(const char* name) {
+  reader::stopContinuousReading();
+  ui::loadWindow(name, true, ui::eventSource().window);
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "content/media_roles.h"
 #include "games/fill_in/fill_in_rules.h"
 #include "games/fill_in/fill_in_state.h"
+#include "reader/continuous_reading.h"
 #include "reader/page_viewer_state.h"
 #include "ui/caption_layout.h"
 #include "ui/control.h"
@@ -60,6 +61,7 @@ int drawFrom(std::size_t count) { return ui::randomBetween(1, static_cast<int>(c
 }  // namespace
 
 void openFillIn() {
+  reader::stopContinuousReading();
   FillInState& s = fillInState();
   const content::PageArrays& page = reader::pageViewer().arrays;
   s.blankEnglish.replace(page.pageEnglish);

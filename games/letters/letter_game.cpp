@@ -9,6 +9,7 @@
 #include "games/letters/letter_tiles.h"
 #include "games/summary/mistake_list.h"
 #include "games/summary/summaries.h"
+#include "reader/continuous_reading.h"
 #include "ui/dispatch.h"
 #include "ui/services.h"
 #include "ui/windows.h"
@@ -206,7 +207,10 @@ void onToggleWordTranslation() {
 
 void letterExit() { ui::closeWindow(window()); }
 
-void openLetterGame() { ui::loadWindow(kWindow, true, ui::eventSource().window); }
+void openLetterGame() {
+  reader::stopContinuousReading();
+  ui::loadWindow(kWindow, true, ui::eventSource().window);
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "content/catalogue.h"
 #include "games/matching/matching_board.h"
+#include "reader/continuous_reading.h"
 #include "ui/control.h"
 #include "ui/dispatch.h"
 #include "ui/message_box.h"
@@ -146,7 +147,10 @@ void takeSecondCard(MatchingState& s, int cell, int id) {
 
 }  // namespace
 
-void openMatching() { ui::loadWindow(kWindowName, true, ui::eventSource().window); }
+void openMatching() {
+  reader::stopContinuousReading();
+  ui::loadWindow(kWindowName, true, ui::eventSource().window);
+}
 
 void onMatchingCreated() {
   MatchingState& s = state();

@@ -8,6 +8,7 @@
 #include "content/media_roles.h"
 #include "games/ordering/ordering_rules.h"
 #include "games/ordering/ordering_state.h"
+#include "reader/continuous_reading.h"
 #include "reader/page_viewer_state.h"
 #include "ui/colour.h"
 #include "ui/control.h"
@@ -91,6 +92,7 @@ void renameSwitch(std::string_view on, std::string_view off) {
 }  // namespace
 
 void openOrdering() {
+  reader::stopContinuousReading();
   OrderingState& s = orderingState();
   const content::PageArrays& page = reader::pageViewer().arrays;
   s.orderingEnglish.replace(page.pageEnglish);

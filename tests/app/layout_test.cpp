@@ -40,7 +40,7 @@ TEST_F(LayoutTest, AtEightHundredBySixHundredOnlyTickBoxesPagePicturesPageTabAnd
     } else if (c.name() == "高级选择夹1") {
       EXPECT_EQ(geometry(c), (Rect{4, 0, 800, 600}));
     } else if (c.name() == "画板1") {
-      EXPECT_EQ(geometry(c), (Rect{792 - 118 - 2, 10, 118, 40}));
+      EXPECT_EQ(geometry(c), (Rect{792 - 67 - 2, 10, 67, 40}));
     } else {
       EXPECT_EQ(geometry(c), design) << c.name();
     }
@@ -86,7 +86,7 @@ TEST_F(LayoutTest, FullScreenOnTenTwentyFourBySevenSixtyEightScalesOnceAndTrunca
 
   // Toolbar 1, 536, 792 × 59 scaled; the title strip right-aligned in it.
   EXPECT_EQ(geometry(mainControl("分组框翻页")), (Rect{1, 702, 1013, 77}));
-  EXPECT_EQ(mainControl("画板1").left(), 1013 - 118 - 2);
+  EXPECT_EQ(mainControl("画板1").left(), 1013 - 67 - 2);
   // A tick box's corner goes to the scaled centre of its design rectangle; its size stays.
   const ui::ControlDesign& tick = mainDesign("选择框打钩10_1");
   const ui::Control& tickBox = mainControl("选择框打钩10_1");

@@ -13,16 +13,16 @@ namespace {
 
 using MainWindowContentTest = ShellTest;
 
-TEST_F(MainWindowContentTest, HoldsNineHundredSixtyFiveControlsCountingItsOwnRecord) {
+TEST_F(MainWindowContentTest, HoldsNineHundredSixtySevenControlsCountingItsOwnRecord) {
   clickStart();
   const std::vector<ui::ControlRef> all = ui::listControls(mainWindow());
-  EXPECT_EQ(all.size() + 1, 965u);
+  EXPECT_EQ(all.size() + 1, 967u);
 
   std::map<std::string, int> byKind;
   for (ui::ControlRef ref : all) ++byKind[std::string(ui::kindName(ref.kind))];
   const std::map<std::string, int> expected = {
-      {"透明标签", 846}, {"图片框", 57}, {"选择框", 24},  {"编辑框", 10},   {"超级按钮", 19}, {"组合框", 3},
-      {"高级选择夹", 1}, {"分组框", 1},  {"画板", 1},     {"标签", 1},      {"时钟", 1},
+      {"透明标签", 846}, {"图片框", 57}, {"选择框", 24},  {"编辑框", 10},   {"超级按钮", 20}, {"组合框", 3},
+      {"高级选择夹", 1}, {"分组框", 1},  {"画板", 1},     {"标签", 1},      {"时钟", 2},
   };
   EXPECT_EQ(byKind, expected);
   EXPECT_EQ(mainControl("高级选择夹1").pageCount(), 37);

@@ -1,4 +1,9 @@
 #include <array>
+#include <chrono>
+#include <memory>
+#include <span>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -113,6 +118,66 @@ TEST_F(UiTest, RealTimersTickInTheEventLoopAndStopWithTheirWindow) {
   EXPECT_EQ(ticks, 3);
   ui::closeWindow(form);
   ui::services().timers = std::move(manual);
+}
+
+// The real audio service hands a clip's end to the window thread: once, later than the call,
+// for a clip that sounds out, a clip that is stopped and a clip that cannot play at all; and
+// an end still on its way when the service goes is dropped.
+TEST_F(UiTest, TheRealAudioTellsTheWindowThreadOnceWhenAClipIsOver) {
+  const std::vector<std::uint8_t> wave = [] {
+    // 0.1 s of a 16-bit mono tone at 22,050 Hz.
+    std::vector<std::uint8_t> w;
+    const auto put = [&w](std::uint32_t v, int bytes) {
+      for (int i = 0; i < bytes; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const std::uint32_t samples = 2205;
+    w.insert(w.end(), {'R', 'I', 'F', 'F'});
+    put(36 + samples * 2, 4);
+    w.insert(w.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    for (const auto [value, bytes] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {22050u, 4}, {44100u, 4}, {2u, 2}, {16u, 2}}) {
+      put(value, bytes);
+    }
+    w.insert(w.end(), {'d', 'a', 't', 'a'});
+    put(samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) put(static_cast<std::uint16_t>(i % 50 < 25 ? 8000 : -8000), 2);
+    return w;
+  }();
+  std::unique_ptr<ui::Audio> audio = ui::makeMediaAudio();
+  const auto window = std::this_thread::get_id();
+  struct Case {
+    const char* name;
+    std::span<const std::uint8_t> clip;
+    bool stop;
+  };
+  const Case cases[] = {{"played out", wave, false}, {"stopped", wave, true}, {"not playable", {}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int calls = 0;
+    bool onWindowThread = false;
+    QEventLoop loop;
+    audio->playClipThen(c.clip, [&] {
+      ++calls;
+      onWindowThread = std::this_thread::get_id() == window;
+      loop.quit();
+    });
+    EXPECT_EQ(calls, 0) << "told inside the call";
+    if (c.stop) audio->stopAllClips();
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+    safetyNet.start(5000);
+    EXPECT_EQ(loop.exec(), 0) << "never told";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(onWindowThread);
+  }
+
+  int late = 0;
+  audio->playClipThen(wave, [&] { ++late; });
+  audio.reset();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(late, 0);
 }
 
 TEST(Services, TheFixturePutsTheRealServicesBack) {

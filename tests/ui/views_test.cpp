@@ -52,6 +52,21 @@ TEST_F(ViewTest, ATransparentLabelShowsThePictureBeneathAndOnlyItsCaption) {
   EXPECT_FALSE(hasDarkPixel(after, QRect(10, 10, 40, 10)));
 }
 
+TEST_F(ViewTest, AHighlightTintsWhatLiesBeneathALabelWithoutHidingItAndComesOffAgain) {
+  const ui::WindowId form = loadTestForm();
+  ui::Control& label = ui::control(named("透明标签页8_1"));  // 200,10 80×30 over the red picture
+  label.setHighlighted(true);
+  const QColor tinted = widget(ui::windowRef(form))->grab().toImage().pixelColor(240, 25);
+  EXPECT_NE(tinted, QColor(Qt::red));
+  EXPECT_GT(tinted.red(), 200) << "the picture beneath must still show through";
+  EXPECT_GT(tinted.green(), 40) << "no tint";
+  EXPECT_EQ(QColor(widget(ui::windowRef(form))->grab().toImage().pixel(300, 25)), QColor(Qt::red))
+      << "the tint spills out of the label";
+
+  label.setHighlighted(false);
+  EXPECT_EQ(QColor(widget(ui::windowRef(form))->grab().toImage().pixel(240, 25)), QColor(Qt::red));
+}
+
 TEST_F(ViewTest, PropertiesReachTheWidgets) {
   loadTestForm();
   ui::Control& next = ui::control(named("超级按钮_下一页"));

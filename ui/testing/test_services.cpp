@@ -1,6 +1,7 @@
 #include "ui/testing/test_services.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -124,6 +125,31 @@ std::vector<AudioCall> RecordingAudio::plays() const {
     if (c.what == AudioCall::What::Play) out.push_back(c);
   }
   return out;
+}
+
+void RecordingAudio::stopAllClips() {
+  calls.push_back({AudioCall::What::StopAll, nullptr, 0, false});
+  for (auto& ended : sounding_) stopped_.push_back(std::move(ended));
+  sounding_.clear();
+}
+
+void RecordingAudio::playClipThen(media::Clip clip, std::function<void()> ended) {
+  calls.push_back({AudioCall::What::Play, clip.data(), clip.size(), false});
+  sounding_.push_back(std::move(ended));
+}
+
+bool RecordingAudio::endClip() {
+  if (sounding_.empty()) return false;
+  std::function<void()> ended = std::move(sounding_.front());
+  sounding_.erase(sounding_.begin());
+  ended();
+  return true;
+}
+
+int RecordingAudio::deliverStoppedEnds() {
+  std::vector<std::function<void()>> ends = std::exchange(stopped_, {});
+  for (auto& ended : ends) ended();
+  return static_cast<int>(ends.size());
 }
 
 void flushDeletedWidgets() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

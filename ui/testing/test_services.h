@@ -132,15 +132,28 @@ struct AudioCall {
   bool isClip(media::Clip clip) const { return data == clip.data() && size == clip.size(); }
 };
 
+// Records the calls. A clip played with an end callback "sounds" until the test says it has
+// ended (endClip); a stop ends every such clip, and their callbacks wait, as the real ones come
+// queued to the window thread, until the test delivers them (deliverStoppedEnds).
 class RecordingAudio final : public Audio {
  public:
   void playClip(media::Clip clip, bool loop) override {
     calls.push_back({AudioCall::What::Play, clip.data(), clip.size(), loop});
   }
-  void stopAllClips() override { calls.push_back({AudioCall::What::StopAll, nullptr, 0, false}); }
+  void stopAllClips() override;
+  void playClipThen(media::Clip clip, std::function<void()> ended) override;
   // The clips played, in order (stops left out).
   std::vector<AudioCall> plays() const;
+  // The oldest clip still sounding has played out: its callback runs now. False when none sounds.
+  bool endClip();
+  // Runs the callbacks of the clips that a stop ended; returns how many there were.
+  int deliverStoppedEnds();
+  int soundingClips() const { return static_cast<int>(sounding_.size()); }
   std::vector<AudioCall> calls;
+
+ private:
+  std::vector<std::function<void()>> sounding_;
+  std::vector<std::function<void()>> stopped_;
 };
 
 // Installs the doubles and the throwing fatal mode for its lifetime; keeps the handler registry

@@ -45,17 +45,27 @@ class TransLabelView final : public MouseWidget {
       case Prop::Font: setFont(qtFont(c.font())); update(); break;
       case Prop::TextColour: colour_ = qtColour(c.textColour()); update(); break;
       case Prop::Align: align_ = qtAlignment(c.alignMode()); update(); break;
+      case Prop::Highlight: highlighted_ = c.highlighted(); update(); break;
       default: break;
     }
   }
   void paintEvent(QPaintEvent*) override {
-    if (caption_.isEmpty()) return;
+    if (caption_.isEmpty() && !highlighted_) return;
     QPainter p(this);
+    if (highlighted_) {
+      // A marker pen's yellow, light enough that the print beneath stays black on it.
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(240, 170, 0, 200), 2));
+      p.setBrush(QColor(255, 225, 40, 90));
+      p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+    if (caption_.isEmpty()) return;
     p.setPen(colour_);
     p.drawText(rect(), align_, caption_);
   }
 
  private:
+  bool highlighted_ = false;
   QString caption_;
   QColor colour_;
   int align_ = 0;

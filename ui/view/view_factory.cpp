@@ -20,7 +20,7 @@ void presentAll(ControlView& v, const Control& c) {
   for (Prop p : {Prop::Geometry, Prop::Enabled, Prop::Cursor, Prop::Caption, Prop::Hint, Prop::Font,
                  Prop::TextColour, Prop::BackgroundColour, Prop::Checked, Prop::Content, Prop::Items,
                  Prop::CurrentIndex, Prop::Pen, Prop::Align, Prop::Progress, Prop::CurrentPage,
-                 Prop::Picture, Prop::PositionMode, Prop::Visible}) {
+                 Prop::Picture, Prop::PositionMode, Prop::Highlight, Prop::Visible}) {
     v.refresh(c, p);
   }
 }
