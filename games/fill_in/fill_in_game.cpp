@@ -122,6 +122,9 @@ void checkAnswer() {
   ui::reseedRandom();
   const int praise = ui::randomBetween(1, 3);
   const int encouragement = ui::randomBetween(1, 3);
+  // A quick answer comes while the sentence is still read: the verdict cuts it off rather than
+  // sounding over it.
+  ui::stopAllClips();
   ui::Control& box = part(kAnswerBox);
   // Without a question an empty box is no right answer.
   if (!s.blankWord.empty() && box.content() == s.blankWord) {
