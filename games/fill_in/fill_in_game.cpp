@@ -164,6 +164,9 @@ void registerFillInGame() {
   bind("fillInShowAnswer", [] { part(kAnswerHint).setVisible(true); });
   bind("fillInListenAgain", playSentence);
   bind("fillInExit", [] { ui::closeWindow(gameWindow()); });
+  // However the window goes (its exit button, Escape, the title bar), its sentence or verdict
+  // must not go on over the book.
+  bind("onFillInClosing", ui::stopAllClips);
 }
 
 }  // namespace games::fill_in

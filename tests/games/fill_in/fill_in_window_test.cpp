@@ -362,5 +362,9 @@ TEST_F(FillInTest, TheExitButtonClosesTheWindowAndTheQuestionOutlivesIt) {
   EXPECT_EQ(fillInState().blankWord, "schoolbag");
 }
 
+TEST_F(FillInTest, EveryWayOutOfTheWindowStopsItsSound) {
+  expectEveryWayOutStopsTheSound([this] { openOnSchoolbag(); }, window(), "超级按钮_退出");
+}
+
 }  // namespace
 }  // namespace games::fill_in
