@@ -5,7 +5,8 @@
 # the prompt changes (a hit), and checks that the instruction, then the praise (after any
 # encouragement) came out of the mixer. Then presses 找一找 again and, during the instruction's
 # wait, the next-page button: the press is held until the wait is over and then turns the page,
-# which ends the exercise. Writes docs/screenshots/find_exercise.png (the prompt over the page).
+# which ends the exercise; the same with the Page Down key. Writes
+# docs/screenshots/find_exercise.png (the prompt over the page).
 #   scripts/find_exercise.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,12 +81,31 @@ cmp -s <(head -c 1200000 "$work/screen.rgb") <(head -c 1200000 "$work/turned.rgb
   { echo "the page did not turn after the wait" >&2; exit 1; }
 echo "the page turn pressed during the wait came after it and ended the exercise"
 
+# The same with the Page Down key: a window key is matched before any widget sees the press, and
+# must wait all the same; turned inside the wait, the exercise would find no hotspots after it.
+page_rgb() { import -window root -crop 800x530+0+0 +repage -depth 8 "rgb:$1"; }
+click 304 566
+sleep 2
+page_rgb "$work/key_before.rgb"
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name KelorazerUVOvidozuzod | tail -n1)" key Next
+sleep 1
+page_rgb "$work/key_during.rgb"
+cmp -s "$work/key_before.rgb" "$work/key_during.rgb" ||
+  { echo "the Page Down key turned the page during the wait" >&2; exit 1; }
+sleep 6.5
+[ -z "$(xdotool search --onlyvisible --name '信息：' 2>/dev/null || true)" ] ||
+  { echo "a message box came up after the wait (the exercise lost its hotspots)" >&2; exit 1; }
+page_rgb "$work/key_after.rgb"
+cmp -s "$work/key_before.rgb" "$work/key_after.rgb" &&
+  { echo "the Page Down key did not turn the page after the wait" >&2; exit 1; }
+echo "the Page Down key pressed during the wait came after it"
+
 click 655 566  # "退出"
 wait_for_program_end
 [ "$program_code" -eq 0 ] || { echo "the program ended with code $program_code" >&2; exit 1; }
 
 heard=$(python3 "$checks" sounds "$work/mixed.f32" "${references[@]}")
 echo "heard: $heard"
-[[ $heard =~ ^find_instruction(\ encourage)*\ praise\ find_instruction$ ]] ||
-  { echo "expected the instruction, any encouragement, the praise and the instruction again" >&2; exit 1; }
+[[ $heard =~ ^find_instruction(\ encourage)*\ praise\ find_instruction\ find_instruction$ ]] ||
+  { echo "expected the instruction, any encouragement, the praise and the instruction twice more" >&2; exit 1; }
 echo "screenshot in $out/find_exercise.png"

@@ -45,13 +45,15 @@ click 258 217  # "开始学习"
 wait_for_windows 2
 sleep 1.5
 
-# "连连看": toolbar at (1, 536), button at (459, 15), 40 x 30. Nothing sounded before it, so the
-# output starts with the game's music.
+# "连连看": toolbar at (1, 536), button at (459, 15), 40 x 30. The device opens at start-up, so
+# the output holds the silence before it; nothing sounded, so the first sound after the click is
+# the game's music.
+from=$(now_heard)
 click 480 566
 for _ in $(seq 100); do [ -n "$(game_windows)" ] && break; sleep 0.1; done
 [ -n "$(game_windows)" ] || { echo "the game window did not open" >&2; exit 1; }
 sleep 3
-python3 "$checks" music "$mixed" "$work/music.f32" 0 2.5
+python3 "$checks" music "$mixed" "$work/music.f32" "$from" 2.5
 
 # One pair: an English card, tried against one card of each Chinese text until both vanish.
 grab_board "$work/dealt.rgb"

@@ -108,7 +108,7 @@ WindowDesign& design(std::string_view windowName);
 WindowId windowId(std::string_view windowName);
 
 // "event → handler" for every binding of the design whose handler nobody has registered (such
-// bindings do nothing when raised), for a start-up check once every Part has registered.
+// bindings do nothing when raised), for a start-up check once every module has registered.
 std::vector<std::string> unregisteredBindings(const WindowDesign& design);
 
 // A fresh control id, unique in the program (designs and copied controls draw from it).

@@ -10,7 +10,7 @@ namespace ui {
 
 // Handlers are registered by name at start-up; the window designs bind (control, event) to a
 // name. A binding whose name has no handler yet does nothing when raised, so a window can be
-// loaded before every Part has registered its handlers.
+// loaded before every module has registered its handlers.
 void registerHandler(std::string name, Handler handler);
 void unregisterHandler(std::string_view name);
 bool hasHandler(std::string_view name);

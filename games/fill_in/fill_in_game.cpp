@@ -124,6 +124,9 @@ void checkAnswer() {
   ui::reseedRandom();
   const int praise = ui::randomBetween(1, 3);
   const int encouragement = ui::randomBetween(1, 3);
+  // A quick answer comes while the sentence is still read: the verdict cuts it off rather than
+  // sounding over it.
+  ui::stopAllClips();
   ui::Control& box = part(kAnswerBox);
   // Without a question an empty box is no right answer.
   if (!s.blankWord.empty() && box.content() == s.blankWord) {
@@ -163,6 +166,9 @@ void registerFillInGame() {
   bind("fillInShowAnswer", [] { part(kAnswerHint).setVisible(true); });
   bind("fillInListenAgain", playSentence);
   bind("fillInExit", [] { ui::closeWindow(gameWindow()); });
+  // However the window goes (its exit button, Escape, the title bar), its sentence or verdict
+  // must not go on over the book.
+  bind("onFillInClosing", ui::stopAllClips);
 }
 
 }  // namespace games::fill_in

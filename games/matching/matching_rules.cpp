@@ -128,7 +128,7 @@ std::vector<CardLine> cardLines(std::string_view text, const Measure& width) {
   }
   const int rows = std::max(rowsForWidth(whole), static_cast<int>(pieces.size()));
   int shownWidth = whole;
-  if (rows > 2) {
+  if (pieces.size() > 1) {
     shownWidth = 0;
     for (const std::string& piece : pieces) shownWidth = std::max(shownWidth, width(piece));
   }

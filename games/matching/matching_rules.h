@@ -88,9 +88,9 @@ using Measure = std::function<int(std::string_view text)>;
 // pixels one line (the whole text), up to 116 two, up to 172 three, wider four. Lines end before
 // a character that would not fit whole, so a text mixing letters and Chinese may need a line more
 // than its width says; what is left after the fourth line goes on the fourth.
-// One or two lines, 30 and 50 pixels down, start where the whole text would start centred. Three
-// or four lines are centred by their widest line and stay on the 69-pixel card (10, 30, 50; or
-// 1, 18, 35, 52 down): centred by the whole text they would start far left of their card.
+// One line, 30 pixels down, is centred. Two lines (30 and 50 down), three or four (10, 30, 50; or
+// 1, 18, 35, 52 down, to stay on the 69-pixel card) are centred by their widest line: centred by
+// the whole text they would start left of their card, over its border or beyond it.
 std::vector<CardLine> cardLines(std::string_view text, const Measure& width);
 
 }  // namespace games::matching

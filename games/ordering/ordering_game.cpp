@@ -231,6 +231,9 @@ void registerOrderingGame() {
   bind("orderingShowAnswer", orderingShowAnswer);
   bind("orderingListenAgain", orderingListenAgain);
   bind("orderingExit", orderingExit);
+  // However the window goes (its return button, Escape, the title bar), its sentence or verdict
+  // must not go on over the book.
+  bind("onOrderingClosing", ui::stopAllClips);
   bind("onToggleVoice", onToggleVoice);
   bind("onToggleOrderingTranslation", onToggleOrderingTranslation);
 }

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/shell_fixture.h"
 #include "content/catalogue.h"
 #include "content/media_roles.h"
 #include "reader/page_viewer_state.h"
+#include "ui/event.h"
+#include "ui/windows.h"
 #include "ui/testing/test_services.h"
 
 // The program started as main() starts it, on the test doubles, with the main window open on the
@@ -62,6 +65,30 @@ class SentenceGameTest : public app::testing::ShellTest {
     for (std::size_t i : {0u, 2u}) {
       EXPECT_EQ(audioCalls()[i].what, ui::testing::AudioCall::What::StopAll);
       EXPECT_TRUE(audioCalls()[i + 1].isClip(clip));
+    }
+  }
+
+  // Each way a pupil leaves a game window (its own button, Escape, the title bar's close button)
+  // leaves no sound behind: the last thing the audio heard is a stop. `open` opens the window
+  // with its sentence playing.
+  template <typename Open>
+  void expectEveryWayOutStopsTheSound(Open open, ui::WindowId window, std::string_view exitButton) {
+    enum class Way { ExitButton, Escape, TitleBar };
+    for (const auto& [way, what] : {std::pair{Way::ExitButton, "the exit button"}, std::pair{Way::Escape, "Escape"},
+                                    std::pair{Way::TitleBar, "the title bar"}}) {
+      SCOPED_TRACE(what);
+      open();
+      ASSERT_TRUE(ui::isLoaded(window));
+      ASSERT_FALSE(plays().empty());
+      audioCalls().clear();
+      switch (way) {
+        case Way::ExitButton: pupil_.click(ui::controlNamed(window, exitButton)); break;
+        case Way::Escape: pupil_.pressKey(window, ui::kKeyEscape); break;
+        case Way::TitleBar: pupil_.closeFromTitleBar(window); break;
+      }
+      EXPECT_FALSE(ui::isLoaded(window));
+      ASSERT_FALSE(audioCalls().empty());
+      EXPECT_EQ(audioCalls().back().what, ui::testing::AudioCall::What::StopAll);
     }
   }
 

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -16,9 +17,9 @@
 
 namespace {
 
-// Two labels that take presses, a label to paint, a panel that follows the mouse, a 50 ms timer.
+// A window key, two labels that take presses, a label to paint, a panel that follows the mouse, a 50 ms timer.
 constexpr const char* kWaitForm =
-    "window WaitForm rect=0,0,300,200\n"
+    "window WaitForm rect=0,0,300,200 key.PageDown=onKey\n"
     "TransLabel 透明标签_一 rect=10,10,100,30 on.mouseDown=onLabel\n"
     "TransLabel 透明标签_二 rect=150,10,100,30 on.mouseDown=onLabel\n"
     "Label 标签_说明 rect=10,100,200,24 caption=\"听一听\"\n"
@@ -179,6 +180,27 @@ TEST_F(WaitTest, MovesHeldByAWaitCountAsTheLastOfEachRun) {
   runEventLoop(100);
   EXPECT_EQ(withoutTicks(), (std::vector<std::string>{"onMove 画板1 50,10 k0 c0", "onLabel 透明标签_一 10,10 k0 c0",
                                                       "onMove 画板1 90,20 k0 c0"}));
+}
+
+// The window's keys are shortcuts, matched before any widget sees the press: a page key pressed
+// while a handler waits must still wait for it, or the page would turn under the waiting handler.
+TEST_F(WaitTest, AWindowKeyPressedDuringAWaitIsHandledAfterIt) {
+  logging("onKey");
+  top()->activateWindow();
+  runEventLoop(20);
+  QTimer::singleShot(50, top(), [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(top(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(top(), &release);
+  });
+  log.push_back("wait");
+  ui::delay(200);
+  log.push_back("waited");
+  runEventLoop(100);
+  ASSERT_EQ(withoutTicks().size(), 3u) << "the key was handled once";
+  EXPECT_EQ(withoutTicks().back().rfind("onKey", 0), 0u) << "the key came after the wait";
+  EXPECT_EQ(withoutTicks()[1], "waited");
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ bool isPupilInput(const QEvent& event) {
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
+    // A window key (page keys, F11, Escape) is a shortcut: Qt matches it before any widget
+    // sees the press, so the press itself is never held and its action would run inside the wait.
+    case QEvent::Shortcut:
       return true;
     case QEvent::Close:
       // Only the desktop's close request; a window the program closes itself closes at once.
@@ -103,7 +106,7 @@ class InputFilter final : public QObject {
  public:
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (!isPupilInput(*event)) return false;
-    if (!receiver->isWidgetType() && !receiver->isWindowType()) return false;
+    if (!receiver->isWidgetType() && !receiver->isWindowType() && event->type() != QEvent::Shortcut) return false;
     std::vector<Held>& held = state().held;
     const bool move = event->type() == QEvent::MouseMove;
     // Moves in a row count as the last one, as the desktop itself merges moves that wait.

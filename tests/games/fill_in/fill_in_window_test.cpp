@@ -95,6 +95,9 @@ TEST_P(FillInAnswerTest, OnlyTheExactWordIsRight) {
   EXPECT_FALSE(part("透明标签_填一填的答案提示").visible());
   EXPECT_EQ(services_.clock().delays, (std::vector<std::int64_t>{4000}));
   EXPECT_EQ(ui::control(answerBox()).content(), "");
+  // The verdict cuts off the sentence that may still be read; it never sounds over it.
+  ASSERT_FALSE(audioCalls().empty());
+  EXPECT_EQ(audioCalls()[0].what, What::StopAll);
   const auto played = plays();
   ASSERT_EQ(played.size(), 2u);
   if (t.right) {
@@ -357,6 +360,10 @@ TEST_F(FillInTest, TheExitButtonClosesTheWindowAndTheQuestionOutlivesIt) {
   EXPECT_FALSE(ui::isLoaded(window()));
   EXPECT_TRUE(ui::isLoaded(mainWindow()));
   EXPECT_EQ(fillInState().blankWord, "schoolbag");
+}
+
+TEST_F(FillInTest, EveryWayOutOfTheWindowStopsItsSound) {
+  expectEveryWayOutStopsTheSound([this] { openOnSchoolbag(); }, window(), "超级按钮_退出");
 }
 
 }  // namespace

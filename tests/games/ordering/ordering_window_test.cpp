@@ -356,5 +356,9 @@ TEST_F(OrderingTest, TheSwitchesTakeEffectAtTheNextGame) {
   EXPECT_TRUE(plays()[0].isClip(gameClip(2)));
 }
 
+TEST_F(OrderingTest, EveryWayOutOfTheWindowStopsItsSound) {
+  expectEveryWayOutStopsTheSound([this] { openOnSchoolbag(); }, window(), "超级按钮_提交答案1");
+}
+
 }  // namespace
 }  // namespace games::ordering
