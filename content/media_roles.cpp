@@ -1,5 +1,7 @@
 #include "content/media_roles.h"
 
+#include "content/catalogue.h"
+
 #include <cstdio>
 
 namespace content {
@@ -53,6 +55,12 @@ std::span<const ClipRole> clipSet(ClipSet set) {
     case ClipSet::Wrong: return wrong;
   }
   return {};
+}
+
+media::Clip clipFromSet(ClipSet set, int n) {
+  const auto roles = clipSet(set);
+  if (n < 1 || static_cast<std::size_t>(n) > roles.size()) return {};
+  return catalogue().clip(roles[static_cast<std::size_t>(n - 1)]);
 }
 
 std::string_view clipRoleName(ClipRole role) { return clipRoleNames[static_cast<std::size_t>(role)]; }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "media/clip.h"
+
 namespace content {
 
 enum class ClipRole {
@@ -34,6 +36,9 @@ inline constexpr int clipRoleCount = static_cast<int>(ClipRole::BackgroundMusic)
 enum class ClipSet { ExercisePraise, ExerciseEncourage, OrderingPraise, OrderingEncourage, FillinPraise,
                      FillinEncourage, Wrong };
 std::span<const ClipRole> clipSet(ClipSet set);
+// The catalogue's clip of entry n (1-based, as the random draw gives it) of `set`; silence for an n
+// outside the set, so that a bad draw never reads past its end.
+media::Clip clipFromSet(ClipSet set, int n);
 
 // "find_instruction", "exercise_praise_1", "match_invalid", "background", …
 std::string_view clipRoleName(ClipRole role);

@@ -47,12 +47,6 @@ ui::Control& captionLabel() { return ui::control(ui::findControlByTag(mainWindow
 
 media::Clip clipOf(content::ClipRole role) { return content::catalogue().clip(role); }
 
-// Entry n (1-based) of one of the exercise's sound sets.
-media::Clip clipFromSet(content::ClipSet set, int n) {
-  const auto roles = content::clipSet(set);
-  return clipOf(roles[static_cast<std::size_t>(n - 1)]);
-}
-
 void clearLabels(HotspotExercise& exercise) {
   exercise.labelLeft.clear();
   exercise.labelRight.clear();
@@ -204,14 +198,14 @@ void judgeClick(Mode mode, int x, int y) {
   ui::stopAllClips();
 
   if (hitsCandidate(exercise, x, y)) {
-    ui::playClip(clipFromSet(content::ClipSet::ExercisePraise, praise));
+    ui::playClip(content::clipFromSet(content::ClipSet::ExercisePraise, praise));
     ui::delay(kPraiseWaitMs);
     removeCurrentTarget(exercise);
     if (exercise.targets.empty()) return finishExercise();
     return mode == Mode::Find ? nextFindTarget() : nextPracticeTarget();
   }
 
-  ui::playClip(clipFromSet(content::ClipSet::ExerciseEncourage, encouragement));
+  ui::playClip(content::clipFromSet(content::ClipSet::ExerciseEncourage, encouragement));
   ui::delay(kEncouragementWaitMs);
   if (mode == Mode::Find) {
     // The pupil may have dragged the prompt away or the text may be gone: show it again.

@@ -146,9 +146,8 @@ void challengeAnswerClick(const ui::EventArgs& at) {
     reward(b, at.x, at.y);
     s.quizRight += 1;
   } else {
-    const auto wrong = content::clipSet(content::ClipSet::Wrong);
-    const int pick = ui::randomBetween(1, static_cast<int>(wrong.size()));
-    ui::playClip(content::catalogue().clip(wrong[static_cast<std::size_t>(pick - 1)]));
+    const int pick = ui::randomBetween(1, static_cast<int>(content::clipSet(content::ClipSet::Wrong).size()));
+    ui::playClip(content::clipFromSet(content::ClipSet::Wrong, pick));
     summary::addMistake(s.quizQuestion, s.quizMeaning);
   }
   clearBoard(b);

@@ -46,10 +46,6 @@ void playSentence() {
   ui::playClip(clips[index]);
 }
 
-media::Clip setClip(content::ClipSet set, int number) {
-  return content::catalogue().clip(content::clipSet(set)[static_cast<std::size_t>(number - 1)]);
-}
-
 void readSwitches() {
   FillInState& s = fillInState();
   s.blankVoiceOn = part(kVoiceSwitch).checked();
@@ -130,12 +126,12 @@ void checkAnswer() {
   ui::Control& box = part(kAnswerBox);
   // Without a question an empty box is no right answer.
   if (!s.blankWord.empty() && box.content() == s.blankWord) {
-    ui::playClip(setClip(content::ClipSet::FillinPraise, praise));
+    ui::playClip(content::clipFromSet(content::ClipSet::FillinPraise, praise));
     ui::delay(kWaitMs);
     newQuestion();
     return;
   }
-  ui::playClip(setClip(content::ClipSet::FillinEncourage, encouragement));
+  ui::playClip(content::clipFromSet(content::ClipSet::FillinEncourage, encouragement));
   ui::delay(kWaitMs);
   if (s.blankVoiceOn) playSentence();
   part(kAnswerBox).setContent("");

@@ -80,10 +80,6 @@ void showGreyed(std::string_view text) {
   line.setTextColour(kGrey);
 }
 
-media::Clip setClip(content::ClipSet set, int number) {
-  return content::catalogue().clip(content::clipSet(set)[static_cast<std::size_t>(number - 1)]);
-}
-
 void renameSwitch(std::string_view on, std::string_view off) {
   ui::Control& box = ui::control(ui::eventSource());
   box.setCaption(std::string(box.checked() ? on : off));
@@ -187,10 +183,10 @@ void orderingSubmit() {
   const int encouragement = ui::randomBetween(1, 3);
   settleLastWord();
   if (isRightAnswer(s.orderingSentence, answerLine().caption())) {
-    ui::playClip(setClip(content::ClipSet::OrderingPraise, praise));
+    ui::playClip(content::clipFromSet(content::ClipSet::OrderingPraise, praise));
     ui::delay(kPraiseWaitMs);
   } else {
-    ui::playClip(setClip(content::ClipSet::OrderingEncourage, encouragement));
+    ui::playClip(content::clipFromSet(content::ClipSet::OrderingEncourage, encouragement));
     showGreyed(kTryAgain);
   }
 }

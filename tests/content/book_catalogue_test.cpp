@@ -10,6 +10,7 @@
 #include "content/assets.h"
 #include "content/catalogue.h"
 #include "content/clip_names.h"
+#include "content/media_roles.h"
 #include "content/page_source.h"
 #include "content/text.h"
 #include "content/word_lists.h"
@@ -262,6 +263,25 @@ TEST(Book, FixedClipScriptHasEveryRoleOnce) {
     fixedRoles.emplace_back(clipRoleName(static_cast<ClipRole>(r)));
   }
   EXPECT_EQ(scripted, fixedRoles);
+}
+
+// Games draw 1..size of a set; the draw is 1-based, and a number outside the set is silence rather
+// than a read past the set's end.
+TEST(Book, ClipFromSetCountsFromOneAndStaysInsideTheSet) {
+  for (const ClipSet set : {ClipSet::ExercisePraise, ClipSet::ExerciseEncourage, ClipSet::OrderingPraise,
+                            ClipSet::OrderingEncourage, ClipSet::FillinPraise, ClipSet::FillinEncourage,
+                            ClipSet::Wrong}) {
+    const auto roles = clipSet(set);
+    ASSERT_FALSE(roles.empty());
+    for (std::size_t n = 1; n <= roles.size(); ++n) {
+      const media::Clip clip = clipFromSet(set, static_cast<int>(n));
+      const media::Clip expected = catalogue().clip(roles[n - 1]);
+      EXPECT_FALSE(clip.empty()) << clipRoleName(roles[n - 1]);
+      EXPECT_EQ(clip.data(), expected.data()) << clipRoleName(roles[n - 1]);
+    }
+    EXPECT_TRUE(clipFromSet(set, 0).empty());
+    EXPECT_TRUE(clipFromSet(set, static_cast<int>(roles.size()) + 1).empty());
+  }
 }
 
 }  // namespace
