@@ -8,50 +8,16 @@
 #include "app/scroll_rules.h"
 #include "app/start_window.h"
 #include "app/shell_state.h"
+#include "reader/page_change_steps.h"
 #include "ui/dispatch.h"
 #include "ui/services.h"
 #include "ui/windows.h"
 
 namespace app {
-namespace {
-
-struct NamedStep {
-  std::string name;
-  std::function<void()> run;
-};
-
-std::vector<NamedStep>& startSteps() {
-  static std::vector<NamedStep> steps;
-  return steps;
-}
-
-}  // namespace
-
-void addWindowStartStep(std::string name, std::function<void()> step) {
-  auto& steps = startSteps();
-  auto it = std::find_if(steps.begin(), steps.end(), [&](const NamedStep& s) { return s.name == name; });
-  if (it != steps.end()) {
-    it->run = std::move(step);
-  } else {
-    steps.push_back({std::move(name), std::move(step)});
-  }
-}
-
-void removeWindowStartStep(std::string_view name) {
-  std::erase_if(startSteps(), [&](const NamedStep& s) { return s.name == name; });
-}
-
-std::vector<std::string> windowStartStepNames() {
-  std::vector<std::string> names;
-  for (const NamedStep& s : startSteps()) names.push_back(s.name);
-  return names;
-}
 
 void onMainWindowCreated(const ui::EventArgs&) {
   const ui::WindowId main = ui::eventSource().window;
-  // A copy: a step may register further steps without disturbing this run.
-  const std::vector<NamedStep> steps = startSteps();
-  for (const NamedStep& step : steps) step.run();
+  reader::runWindowStartSteps();
   setLoadingPictureVisible(false);
   layoutMainWindow(main);
 }

@@ -4,6 +4,7 @@
 #include "app/shell_state.h"
 #include "app/start_window.h"
 #include "app/title_scroller.h"
+#include "reader/page_viewer.h"
 #include "ui/dispatch.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void registerShellHandlers() {
   });
   ui::registerHandler("scrollTitle", scrollTitle);
   ui::registerHandler("exitProgram", exitProgram);
+  reader::setFullScreenQuery([] { return shellState().fullScreen == 1; });
 }
 
 }  // namespace app

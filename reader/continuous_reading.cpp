@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/main_window.h"
 #include "content/catalogue.h"
 #include "reader/hotspot_exercise.h"
 #include "reader/main_window_controls.h"
@@ -129,7 +128,7 @@ void installContinuousReading() {
   // The window's controls and timer are new (the full-screen switch rebuilds it): an old mark or
   // pause has nothing left to act on, and the end of a clip of the old window must not start the
   // next sentence. Nor may that sentence sound on over a page that starts afresh.
-  app::addWindowStartStep("resetContinuousReading", [] {
+  addWindowStartStep("resetContinuousReading", [] {
     ContinuousReading& state = continuousReading();
     if (state.reading) ui::stopAllClips();
     state.reading = false;

@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "reader/continuous_reading.h"
+#include "reader/page_change_steps.h"
 #include "reader/page_viewer.h"
 #include "ui/dispatch.h"
 #include "ui/windows.h"
@@ -21,7 +21,7 @@ void installPageViewer() {
   bind("previousPage", previousPage);
   bind("chooseSection", chooseSection);
   bind("dragCaption", dragCaption);
-  app::addWindowStartStep("startPageViewer", startPageViewer);
+  addWindowStartStep("startPageViewer", startPageViewer);
 }
 
 }  // namespace reader

@@ -1,10 +1,10 @@
 #include "reader/page_viewer.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "app/shell_state.h"
 #include "content/catalogue.h"
 #include "reader/caption_placement.h"
 #include "reader/continuous_reading.h"
@@ -83,11 +83,22 @@ void playHotspot(media::Clip clip, std::string_view text) {
   showCaptionBeside(ui::control(ui::eventSource()), text);
 }
 
+namespace {
+
+std::function<bool()>& fullScreenQuery() {
+  static std::function<bool()> query;
+  return query;
+}
+
+}  // namespace
+
+void setFullScreenQuery(std::function<bool()> isFullScreen) { fullScreenQuery() = std::move(isFullScreen); }
+
 void showCaptionBeside(const ui::Control& hotspot, std::string_view text) {
   const ui::WindowId window = mainWindow();
   int areaWidth = kWindowWidth;
   int areaHeight = kWindowHeight;
-  if (app::shellState().fullScreen == 1) {
+  if (fullScreenQuery() && fullScreenQuery()()) {
     areaWidth = ui::screenWidth();
     areaHeight = ui::screenHeight();
     ui::control(ui::windowRef(window)).setPositionMode(kFillScreen);

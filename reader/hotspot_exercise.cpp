@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/main_window.h"
 #include "content/catalogue.h"
 #include "content/media_roles.h"
 #include "content/text.h"
@@ -275,7 +274,7 @@ void installHotspotExercises() {
   // or its catchers would keep taking the clicks of the new page.
   addPageTurnStep("endExercise", endExercise);
   addSectionChangeStep("endExercise", endExercise);
-  app::addWindowStartStep("resetHotspotExercise", [] { hotspotExercise() = HotspotExercise{}; });
+  addWindowStartStep("resetHotspotExercise", [] { hotspotExercise() = HotspotExercise{}; });
 }
 
 }  // namespace reader

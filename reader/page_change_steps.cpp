@@ -43,4 +43,22 @@ void addSectionChangeStep(std::string name, PageStep step) {
   pageViewer().sectionChangeSteps.add(std::move(name), std::move(step));
 }
 
+namespace {
+
+// Not part of the page viewer's state: its start step resets that state.
+PageChangeSteps& windowStartSteps() {
+  static PageChangeSteps steps;
+  return steps;
+}
+
+}  // namespace
+
+void addWindowStartStep(std::string name, PageStep step) { windowStartSteps().add(std::move(name), std::move(step)); }
+
+void removeWindowStartStep(std::string_view name) { windowStartSteps().remove(name); }
+
+std::vector<std::string> windowStartStepNames() { return windowStartSteps().names(); }
+
+void runWindowStartSteps() { windowStartSteps().run(); }
+
 }  // namespace reader

@@ -31,4 +31,13 @@ void addPageTurnStep(std::string name, PageStep step);
 // Run by chooseSection after the page is emptied.
 void addSectionChangeStep(std::string name, PageStep step);
 
+// Steps that the reader, the word trainer and the exercises run at the very start of every main
+// window's creation, before the loading picture is hidden and the window is laid out. The list
+// outlives every window; the page viewer adds its step first, so it runs first.
+void addWindowStartStep(std::string name, PageStep step);
+void removeWindowStartStep(std::string_view name);
+std::vector<std::string> windowStartStepNames();
+// Run by the main window's creation handler.
+void runWindowStartSteps();
+
 }  // namespace reader

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "media/clip.h"
@@ -40,6 +41,10 @@ void playHotspot(media::Clip clip, std::string_view text);
 // The caption part of playHotspot: `text` in the caption label placed beside `hotspot`, or the
 // label hidden for "$" and while the translation is switched off.
 void showCaptionBeside(const ui::Control& hotspot, std::string_view text);
+
+// Tells the caption whether the main window fills the screen. The screen mode belongs to the
+// shell, which sets this once; until then the caption keeps inside the 800 × 600 window.
+void setFullScreenQuery(std::function<bool()> isFullScreen);
 
 // Binds the handler names the main window's design uses (showPage, onHotspotClick, nextPage,
 // previousPage, chooseSection, dragCaption) and makes startPageViewer a window-start step of the

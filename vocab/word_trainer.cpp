@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "reader/page_change_steps.h"
 #include "content/catalogue.h"
 #include "reader/continuous_reading.h"
 #include "reader/hotspot_exercise.h"
@@ -236,7 +236,7 @@ void installWordTrainer() {
   bind("replayWord", replayWord);
   bind("onToggleTrainerChinese", onToggleTrainerChinese);
   ui::registerHandler("onTrainerAnswerKey", onTrainerAnswerKey);
-  app::addWindowStartStep("startWordTrainer", startWordTrainer);
+  reader::addWindowStartStep("startWordTrainer", startWordTrainer);
 }
 
 }  // namespace vocab

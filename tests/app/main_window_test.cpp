@@ -5,6 +5,7 @@
 
 #include "app/app_info.h"
 #include "app/main_window.h"
+#include "reader/page_change_steps.h"
 #include "shell_fixture.h"
 #include "ui/dispatch.h"
 #include "ui/drawing/canvas.h"
@@ -18,16 +19,20 @@ using MainWindowTest = ShellTest;
 TEST_F(MainWindowTest, WindowStartStepsRunFirstInTheirOrderBeforeTheLayout) {
   std::vector<std::string> ran;
   int tickBoxLeftSeen = 0;
-  addWindowStartStep("test: first", [&] {
+  reader::addWindowStartStep("test: first", [&] {
     ran.push_back("first");
     tickBoxLeftSeen = mainControl("选择框打钩10_1").left();
   });
-  addWindowStartStep("test: second", [&] { ran.push_back("second"); });
+  reader::addWindowStartStep("test: second", [&] { ran.push_back("second"); });
+  const std::vector<std::string> names = reader::windowStartStepNames();
   clickStart();
-  removeWindowStartStep("test: first");
-  removeWindowStartStep("test: second");
+  reader::removeWindowStartStep("test: first");
+  reader::removeWindowStartStep("test: second");
 
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  // The other modules' steps expect a started page viewer.
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "startPageViewer");
   EXPECT_EQ(tickBoxLeftSeen, mainDesign("选择框打钩10_1").left) << "the layout ran before the steps";
   EXPECT_EQ(mainControl("选择框打钩10_1").left(), mainDesign("选择框打钩10_1").left + 7);
 }

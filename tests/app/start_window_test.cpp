@@ -2,6 +2,7 @@
 
 #include "app/shell_state.h"
 #include "app/main_window.h"
+#include "reader/page_change_steps.h"
 #include "app/start_window.h"
 #include "shell_fixture.h"
 #include "ui/drawing/canvas.h"
@@ -26,11 +27,11 @@ TEST_F(StartWindowTest, OpensWithItsTitleTheDescriptionFormatAndTheLoadingPictur
 
 TEST_F(StartWindowTest, StartButtonOpensTheMainWindowModallyAndHidesTheLoadingPictureAgain) {
   bool loadingShownDuringCreation = false;
-  addWindowStartStep("test: look at the loading picture", [&] {
+  reader::addWindowStartStep("test: look at the loading picture", [&] {
     loadingShownDuringCreation = startControl("图片框加载").visible();
   });
   clickStart();
-  removeWindowStartStep("test: look at the loading picture");
+  reader::removeWindowStartStep("test: look at the loading picture");
 
   EXPECT_TRUE(loadingShownDuringCreation);
   ASSERT_TRUE(ui::isLoaded(mainWindow()));
