@@ -1,4 +1,7 @@
+#include "content/catalogue.h"
 #include "reader/continuous_reading.h"
+#include "reader/main_window_controls.h"
+#include "reader/main_window_names.h"
 #include "reader/page_change_steps.h"
 #include "reader/page_viewer.h"
 #include "ui/dispatch.h"
@@ -11,6 +14,17 @@ void dragCaption() {
   ui::startDrag(ui::eventSource());
 }
 
+namespace {
+
+// The page keys answer even while the page buttons are disabled, so that the end-of-book messages
+// show; on the word trainer, though, they would leave it for a book page the disabled 下一页 denies.
+void turnPageByKey(void (*turn)()) {
+  if (mainControl(names::kPageTab).currentPage() == content::trainerPage) return;
+  turn();
+}
+
+}  // namespace
+
 void installPageViewer() {
   const auto bind = [](const char* name, void (*routine)()) {
     ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
@@ -21,6 +35,8 @@ void installPageViewer() {
   bind("previousPage", previousPage);
   bind("chooseSection", chooseSection);
   bind("dragCaption", dragCaption);
+  ui::registerHandler("nextPageKey", [](const ui::EventArgs&) { turnPageByKey(nextPage); });
+  ui::registerHandler("previousPageKey", [](const ui::EventArgs&) { turnPageByKey(previousPage); });
   addWindowStartStep("startPageViewer", startPageViewer);
 }
 

@@ -47,7 +47,8 @@ void showCaptionBeside(const ui::Control& hotspot, std::string_view text);
 void setFullScreenQuery(std::function<bool()> isFullScreen);
 
 // Binds the handler names the main window's design uses (showPage, onHotspotClick, nextPage,
-// previousPage, chooseSection, dragCaption) and makes startPageViewer a window-start step of the
+// previousPage, chooseSection, dragCaption, and nextPageKey/previousPageKey for the page keys,
+// which do nothing on the word trainer's page) and makes startPageViewer a window-start step of the
 // main window. Call it before anything else adds window-start steps, so that it runs first.
 void installPageViewer();
 

@@ -9,6 +9,7 @@
 
 #include "content/word_lists.h"
 #include "reader/hotspot_exercise_state.h"
+#include "ui/event.h"
 #include "vocab/word_trainer.h"
 #include "vocab/word_trainer_state.h"
 #include "vocab_fixture.h"
@@ -230,6 +231,44 @@ TEST_F(WordTrainerTest, SkippingAllOfUnit3ListsEveryWordAtTheEnd) {
   EXPECT_EQ(mark().caption(), "");
   // The last meaning would stand over the list.
   EXPECT_EQ(meaning().caption(), "");
+}
+
+// The page keys reach the main window whenever the answer box lacks the focus; on the trainer,
+// whose 下一页 is disabled, they must not carry the pupil off to a book page.
+TEST_F(WordTrainerTest, PageKeysWithoutTheAnswerBoxLeaveTheTrainerAlone) {
+  struct Moment {
+    const char* what;
+    std::function<void(WordTrainerTest&)> reach;
+  };
+  const Moment moments[] = {
+      {"before the first Start", [](WordTrainerTest&) {}},
+      {"after a pass", [](WordTrainerTest& t) {
+         t.chooseUnit(3);
+         t.start();
+         for (int k = 1; k <= 11; ++k) t.skip();
+       }},
+  };
+  goToPage(9);
+  openTrainer();
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.what);
+    m.reach(*this);
+    ASSERT_FALSE(enabled("超级按钮_下一页"));
+    const std::size_t shown = messages().size();
+    for (int key : {ui::kKeyPageDown, ui::kKeyRight, ui::kKeyPageUp, ui::kKeyLeft}) {
+      pupil_.pressKey(mainWindow(), key);
+      EXPECT_EQ(pageTab().currentPage(), 36) << "key " << key;
+    }
+    EXPECT_EQ(viewer().currentPageIndex, 9);
+    EXPECT_EQ(messages().size(), shown);
+    EXPECT_TRUE(status().shown());
+  }
+  // Back in the book the keys turn pages again.
+  clickMain("超级按钮_上一页");
+  const int bookPage = pageTab().currentPage();
+  ASSERT_LT(bookPage, 36);
+  pupil_.pressKey(mainWindow(), ui::kKeyPageDown);
+  EXPECT_EQ(pageTab().currentPage(), bookPage + 1);
 }
 
 TEST_F(WordTrainerTest, RightAnswersToTheEndGiveAnEmptyListAndTheMessageOnce) {
