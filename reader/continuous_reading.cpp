@@ -117,12 +117,9 @@ void stopContinuousReading() {
 void onPageClick() { stopContinuousReading(); }
 
 void installContinuousReading() {
-  const auto bind = [](const char* name, void (*routine)()) {
-    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
-  };
-  bind("toggleContinuousReading", toggleContinuousReading);
-  bind("continueReading", continueReading);
-  bind("onPageClick", onPageClick);
+  ui::registerHandler("toggleContinuousReading", toggleContinuousReading);
+  ui::registerHandler("continueReading", continueReading);
+  ui::registerHandler("onPageClick", onPageClick);
   addPageTurnStep("stopContinuousReading", stopContinuousReading);
   addSectionChangeStep("stopContinuousReading", stopContinuousReading);
   // The window's controls and timer are new (the full-screen switch rebuilds it): an old mark or

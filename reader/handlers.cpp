@@ -26,15 +26,12 @@ void turnPageByKey(void (*turn)()) {
 }  // namespace
 
 void installPageViewer() {
-  const auto bind = [](const char* name, void (*routine)()) {
-    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
-  };
-  bind("showPage", showPage);
-  bind("onHotspotClick", onHotspotClick);
-  bind("nextPage", nextPage);
-  bind("previousPage", previousPage);
-  bind("chooseSection", chooseSection);
-  bind("dragCaption", dragCaption);
+  ui::registerHandler("showPage", showPage);
+  ui::registerHandler("onHotspotClick", onHotspotClick);
+  ui::registerHandler("nextPage", nextPage);
+  ui::registerHandler("previousPage", previousPage);
+  ui::registerHandler("chooseSection", chooseSection);
+  ui::registerHandler("dragCaption", dragCaption);
   ui::registerHandler("nextPageKey", [](const ui::EventArgs&) { turnPageByKey(nextPage); });
   ui::registerHandler("previousPageKey", [](const ui::EventArgs&) { turnPageByKey(previousPage); });
   addWindowStartStep("startPageViewer", startPageViewer);

@@ -49,6 +49,10 @@ class SourceScope {
 
 void registerHandler(std::string name, Handler handler) { handlers()[std::move(name)] = std::move(handler); }
 
+void registerHandler(std::string name, void (*routine)()) {
+  registerHandler(std::move(name), [routine](const EventArgs&) { routine(); });
+}
+
 void unregisterHandler(std::string_view name) {
   auto it = handlers().find(name);
   if (it != handlers().end()) handlers().erase(it);

@@ -12,6 +12,8 @@ namespace ui {
 // name. A binding whose name has no handler yet does nothing when raised, so a window can be
 // loaded before every module has registered its handlers.
 void registerHandler(std::string name, Handler handler);
+// For the many handlers that need nothing of the event.
+void registerHandler(std::string name, void (*routine)());
 void unregisterHandler(std::string_view name);
 bool hasHandler(std::string_view name);
 

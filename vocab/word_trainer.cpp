@@ -224,17 +224,14 @@ void onToggleTrainerChinese() {
 void startWordTrainer() { wordTrainer() = {}; }
 
 void installWordTrainer() {
-  const auto bind = [](const char* name, void (*routine)()) {
-    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
-  };
-  bind("openTrainer", openTrainer);
-  bind("leaveTrainer", leaveTrainer);
-  bind("resetTrainer", resetTrainer);
-  bind("startPass", startPass);
-  bind("checkAnswer", checkAnswer);
-  bind("skipWord", skipWord);
-  bind("replayWord", replayWord);
-  bind("onToggleTrainerChinese", onToggleTrainerChinese);
+  ui::registerHandler("openTrainer", openTrainer);
+  ui::registerHandler("leaveTrainer", leaveTrainer);
+  ui::registerHandler("resetTrainer", resetTrainer);
+  ui::registerHandler("startPass", startPass);
+  ui::registerHandler("checkAnswer", checkAnswer);
+  ui::registerHandler("skipWord", skipWord);
+  ui::registerHandler("replayWord", replayWord);
+  ui::registerHandler("onToggleTrainerChinese", onToggleTrainerChinese);
   ui::registerHandler("onTrainerAnswerKey", onTrainerAnswerKey);
   reader::addWindowStartStep("startWordTrainer", startWordTrainer);
 }

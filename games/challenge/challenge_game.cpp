@@ -197,17 +197,14 @@ QuizState& quizState(QuizMode mode) {
 }
 
 void registerHandlers() {
-  const auto bind = [](const char* name, void (*routine)()) {
-    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
-  };
   ui::registerHandler("openEnglishToChinese", [](const ui::EventArgs&) { openWindow(kEnglishToChinese); });
   ui::registerHandler("openChineseToEnglish", [](const ui::EventArgs&) { openWindow(kChineseToEnglish); });
-  bind("onChallengeCreated", onChallengeCreated);
-  bind("challengeChooseUnit", challengeChooseUnit);
+  ui::registerHandler("onChallengeCreated", onChallengeCreated);
+  ui::registerHandler("challengeChooseUnit", challengeChooseUnit);
   ui::registerHandler("challengeAnswerClick", challengeAnswerClick);
-  bind("challengeNextQuestion", challengeNextQuestion);
-  bind("challengeTick", challengeTick);
-  bind("challengeExit", challengeExit);
+  ui::registerHandler("challengeNextQuestion", challengeNextQuestion);
+  ui::registerHandler("challengeTick", challengeTick);
+  ui::registerHandler("challengeExit", challengeExit);
 }
 
 }  // namespace games::challenge

@@ -139,32 +139,29 @@ void checkAnswer() {
 }
 
 void registerFillInGame() {
-  const auto bind = [](const char* name, void (*routine)()) {
-    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
-  };
-  bind("openFillIn", openFillIn);
-  bind("onFillInCreated", [] {
+  ui::registerHandler("openFillIn", openFillIn);
+  ui::registerHandler("onFillInCreated", [] {
     readSwitches();
     newQuestion();
   });
-  bind("fillInNextQuestion", [] {
+  ui::registerHandler("fillInNextQuestion", [] {
     ui::setFocus(ui::controlNamed(gameWindow(), kAnswerBox));
     part(kAnswerHint).setVisible(false);
     ui::stopAllClips();
     readSwitches();
     newQuestion();
   });
-  bind("fillInStart", newQuestion);
-  bind("fillInCheck", checkAnswer);
+  ui::registerHandler("fillInStart", newQuestion);
+  ui::registerHandler("fillInCheck", checkAnswer);
   ui::registerHandler("fillInAnswerKey", [](const ui::EventArgs& args) {
     if (args.keyCode == kEnter) checkAnswer();
   });
-  bind("fillInShowAnswer", [] { part(kAnswerHint).setVisible(true); });
-  bind("fillInListenAgain", playSentence);
-  bind("fillInExit", [] { ui::closeWindow(gameWindow()); });
+  ui::registerHandler("fillInShowAnswer", [] { part(kAnswerHint).setVisible(true); });
+  ui::registerHandler("fillInListenAgain", playSentence);
+  ui::registerHandler("fillInExit", [] { ui::closeWindow(gameWindow()); });
   // However the window goes (its exit button, Escape, the title bar), its sentence or verdict
   // must not go on over the book.
-  bind("onFillInClosing", ui::stopAllClips);
+  ui::registerHandler("onFillInClosing", ui::stopAllClips);
 }
 
 }  // namespace games::fill_in

@@ -215,19 +215,16 @@ void openLetterGame() {
 }  // namespace
 
 void registerHandlers() {
-  const auto bind = [](const char* name, void (*routine)()) {
-    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
-  };
-  bind("openLetterGame", openLetterGame);
-  bind("onLetterCreated", onLetterCreated);
-  bind("letterChooseUnit", letterChooseUnit);
-  bind("letterTileClick", letterTileClick);
-  bind("letterRedo", letterRedo);
-  bind("letterListenAgain", letterListenAgain);
-  bind("letterNextWord", letterNextWord);
-  bind("letterShowAnswer", letterShowAnswer);
-  bind("letterExit", letterExit);
-  bind("onToggleWordTranslation", onToggleWordTranslation);
+  ui::registerHandler("openLetterGame", openLetterGame);
+  ui::registerHandler("onLetterCreated", onLetterCreated);
+  ui::registerHandler("letterChooseUnit", letterChooseUnit);
+  ui::registerHandler("letterTileClick", letterTileClick);
+  ui::registerHandler("letterRedo", letterRedo);
+  ui::registerHandler("letterListenAgain", letterListenAgain);
+  ui::registerHandler("letterNextWord", letterNextWord);
+  ui::registerHandler("letterShowAnswer", letterShowAnswer);
+  ui::registerHandler("letterExit", letterExit);
+  ui::registerHandler("onToggleWordTranslation", onToggleWordTranslation);
 }
 
 }  // namespace games::letters

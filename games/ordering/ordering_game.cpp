@@ -212,26 +212,23 @@ void onToggleVoice() { renameSwitch("读音关", "读音开"); }
 void onToggleOrderingTranslation() { renameSwitch("汉语翻译关", "汉语翻译开"); }
 
 void registerOrderingGame() {
-  const auto bind = [](const char* name, void (*routine)()) {
-    ui::registerHandler(name, [routine](const ui::EventArgs&) { routine(); });
-  };
-  bind("openOrdering", openOrdering);
-  bind("onOrderingCreated", [] {
+  ui::registerHandler("openOrdering", openOrdering);
+  ui::registerHandler("onOrderingCreated", [] {
     orderingState().orderingLastLabel.reset();
     startOrderingGame();
   });
-  bind("orderingStart", startOrderingGame);
-  bind("orderingWordClick", orderingWordClick);
-  bind("orderingSubmit", orderingSubmit);
-  bind("orderingRedo", orderingRedo);
-  bind("orderingShowAnswer", orderingShowAnswer);
-  bind("orderingListenAgain", orderingListenAgain);
-  bind("orderingExit", orderingExit);
+  ui::registerHandler("orderingStart", startOrderingGame);
+  ui::registerHandler("orderingWordClick", orderingWordClick);
+  ui::registerHandler("orderingSubmit", orderingSubmit);
+  ui::registerHandler("orderingRedo", orderingRedo);
+  ui::registerHandler("orderingShowAnswer", orderingShowAnswer);
+  ui::registerHandler("orderingListenAgain", orderingListenAgain);
+  ui::registerHandler("orderingExit", orderingExit);
   // However the window goes (its return button, Escape, the title bar), its sentence or verdict
   // must not go on over the book.
-  bind("onOrderingClosing", ui::stopAllClips);
-  bind("onToggleVoice", onToggleVoice);
-  bind("onToggleOrderingTranslation", onToggleOrderingTranslation);
+  ui::registerHandler("onOrderingClosing", ui::stopAllClips);
+  ui::registerHandler("onToggleVoice", onToggleVoice);
+  ui::registerHandler("onToggleOrderingTranslation", onToggleOrderingTranslation);
 }
 
 }  // namespace games::ordering
