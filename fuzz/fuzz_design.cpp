@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!design.name.empty());
     for (const ui::ControlDesign& c : design.controls) FUZZ_CHECK(!c.name.empty());
   } catch (const ui::FatalError& e) {
-    FUZZ_CHECK(std::string_view(e.what()).find("fuzz.form") != std::string_view::npos);
+    const bool named = std::string_view(e.what()).find("fuzz.form") != std::string_view::npos;
+    if (!named) std::fprintf(stderr, "message: %s\n", e.what());
+    FUZZ_CHECK(named);
   }
   return 0;
 }
