@@ -47,7 +47,8 @@ one_action() {
   if [ "$r" -lt 60 ]; then
     xdotool mousemove "$x" "$y" click 1
   elif [ "$r" -lt 70 ]; then
-    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + RANDOM % 200 - 100)) $((y + RANDOM % 200 - 100)) mouseup 1
+    local toX=$((x + RANDOM % 200 - 100)) toY=$((y + RANDOM % 200 - 100))
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((toX < 0 ? 0 : toX)) $((toY < 0 ? 0 : toY)) mouseup 1
   elif [ "$r" -lt 90 ]; then
     xdotool key "${keys[RANDOM % ${#keys[@]}]}"
   else
