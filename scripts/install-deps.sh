@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji
   xvfb xauth x11-apps
   xdotool imagemagick  # scripts/screenshots.sh: clicks and photographs the real program
+  libx11-dev  # scripts/monkey.sh: the window ping it compiles
 )
 
 missing=()
