@@ -38,6 +38,9 @@ std::unique_ptr<OutputBackend> openSdlOutput(Mixer& mixer, const std::string& dr
     // Overrides SDL_AUDIODRIVER from the environment, which is what a fallback needs.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   }
+  // SDL would turn SIGTERM and SIGINT into quit events nobody reads: the program must still end
+  // when the session ends it.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   SDL_AudioSpec wanted{};
   wanted.freq = kMixRate;

@@ -96,6 +96,8 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
   if alive; then  # the time is up
     printf '%s\t%s\t%s\n' "$(elapsed)" "$runs" "$(resident_mb)" >>"$out/memory.tsv"
     kill "$program_pid" 2>/dev/null || true
+    for _ in $(seq 50); do alive || break; sleep 0.1; done
+    if alive; then echo "the program did not end on SIGTERM within 5 s"; kill -9 "$program_pid" 2>/dev/null || true; fi
     wait "$program_pid" 2>/dev/null || true
     program_pid=
     break
