@@ -14,6 +14,9 @@ scripts/build.sh build
 
 [ "${KELO_QUICK:-0}" = 1 ] && exit 0
 
+# The fuzz targets, a few seconds each, where clang is installed (scripts/fuzz.sh runs them longer).
+if command -v clang >/dev/null && command -v clang++ >/dev/null; then scripts/fuzz.sh 5; fi
+
 # Leak checking is off: fontconfig and Qt's platform plugins keep allocations until the process ends.
 scripts/build.sh build-asan -DKELO_SANITIZE=address -DKELO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-apps
   xdotool imagemagick  # scripts/screenshots.sh: clicks and photographs the real program
   desktop-file-utils appstream  # the tests validate the menu entry and the software-centre data
+  libx11-dev  # scripts/monkey.sh: the window ping it compiles
 )
 
 missing=()

@@ -61,22 +61,27 @@ void loadEmbedded() {
 
 ControlId newControlId() { return controlIdCounter()++; }
 
-ControlDesign& WindowDesign::add(ControlDesign control) {
-  if (control.name.empty()) fatal("窗口“" + name + "”中有组件没有名称");
-  if (find(control.name) != nullptr) fatal("窗口“" + name + "”中的组件名重复：" + control.name);
-  if (control.kind == Kind::Window) fatal("窗口不能作为组件：" + control.name);
+std::optional<std::string> WindowDesign::problemWith(const ControlDesign& control) const {
+  if (control.name.empty()) return "窗口“" + name + "”中有组件没有名称";
+  if (find(control.name) != nullptr) return "窗口“" + name + "”中的组件名重复：" + control.name;
+  if (control.kind == Kind::Window) return "窗口不能作为组件：" + control.name;
   if (!control.parent.empty()) {
     const ControlDesign* parentDesign = find(control.parent);
     if (parentDesign == nullptr || !isContainer(parentDesign->kind)) {
-      fatal("组件“" + control.name + "”的父组件“" + control.parent + "”不存在或不是容器");
+      return "组件“" + control.name + "”的父组件“" + control.parent + "”不存在或不是容器";
     }
     const bool paged = parentDesign->kind == Kind::PageControl;
     if (paged != (control.page >= 0) || (paged && control.page >= parentDesign->pageCount)) {
-      fatal("组件“" + control.name + "”的所在页不对");
+      return "组件“" + control.name + "”的所在页不对";
     }
   } else if (control.page >= 0) {
-    fatal("组件“" + control.name + "”的所在页不对");
+    return "组件“" + control.name + "”的所在页不对";
   }
+  return std::nullopt;
+}
+
+ControlDesign& WindowDesign::add(ControlDesign control) {
+  if (auto problem = problemWith(control)) fatal(*problem);
   control.id = newControlId();
   controls.push_back(std::move(control));
   return controls.back();

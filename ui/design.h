@@ -92,6 +92,8 @@ struct WindowDesign {
   // Appends a control with a fresh program-wide id. Its name must be new in this design and its
   // parent (if any) a container already added; otherwise fatal.
   ControlDesign& add(ControlDesign control);
+  // Why add would refuse the control (name, parent, page), or nothing.
+  std::optional<std::string> problemWith(const ControlDesign& control) const;
   const ControlDesign* find(std::string_view controlName) const;
   ControlDesign* find(std::string_view controlName);
   void bind(Event event, std::string handler) { bindings.push_back({event, std::move(handler)}); }

@@ -259,6 +259,8 @@ WindowDesign parseDesign(std::string_view text, std::string_view sourceName) {
     control.kind = *kind;
     control.name = words[1];
     for (std::size_t i = 2; i < words.size(); ++i) controlAttribute(reader, control, reader.attribute(words[i]));
+    // Said with the file and line, as every other fault of a design file.
+    if (auto problem = window.problemWith(control)) reader.fail(*problem);
     window.add(std::move(control));
   }
   if (!haveWindow) fatal(std::string(sourceName) + "：没有窗口");

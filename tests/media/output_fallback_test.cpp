@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <csignal>
 
 #include "media/audio.h"
 #include "media/testing.h"
@@ -126,6 +127,25 @@ TEST_F(OutputFallbackTest, ASilentPlayerGivesUpAfter8888Milliseconds) {
   EXPECT_FALSE(media::testing::waitForEvent(EventKind::PlayerEnded, *player, 8800ms));
   ASSERT_TRUE(media::testing::waitForEvent(EventKind::PlayerEnded, *player, 1500ms));
   EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
+}  // namespace
+
+namespace {
+
+// Once the device is open, a termination request must still end the process.
+TEST(OutputSignals, SigtermEndsTheProcessAfterTheDeviceOpened) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        media::testing::useDrivers({"dummy"});
+        media::playClip(fixtures::toneWave({22050, 2, 0.3}, Encoding::MsAdpcm));
+        media::testing::waitForEvent(EventKind::PlayerEnded, *media::testing::newestPlayer(), 3s);
+        std::raise(SIGTERM);
+        std::this_thread::sleep_for(2s);
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace

@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDesign{"window W\nTransLabel a caption=\"open", "引号没有结束"},
                       BadDesign{"window W\nTransLabel a colour=1", "没有属性 colour"},
                       BadDesign{"window W\nTransLabel a on.clack=x", "未知的事件"},
-                      BadDesign{"window W\nTransLabel a\nTransLabel a", "组件名重复"},
-                      BadDesign{"window W\nTransLabel a parent=b", "父组件“b”不存在"},
-                      BadDesign{"window W\nTransLabel b\nTransLabel a parent=b", "不是容器"},
-                      BadDesign{"window W\nPageControl p pages=2\nPicBox a parent=p:2", "所在页不对"},
+                      BadDesign{"window W\nTransLabel a\nTransLabel a", "bad.form 第3行：窗口“W”中的组件名重复"},
+                      BadDesign{"window W\nTransLabel a parent=b", "bad.form 第2行：组件“a”的父组件“b”不存在"},
+                      BadDesign{"window W\nTransLabel b\nTransLabel a parent=b", "第3行：组件“a”的父组件“b”不存在或不是容器"},
+                      BadDesign{"window W\nPageControl p pages=2\nPicBox a parent=p:2", "第3行：组件“a”的所在页不对"},
                       BadDesign{"window W\nComboBox c item=Unit", "列表项"},
                       BadDesign{"# nothing", "没有窗口"}));
 

@@ -4,6 +4,11 @@
 
 #include <QCoreApplication>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace ui {
 
 PictureJobs::PictureJobs(int threads, std::function<void()> onStart)
@@ -79,6 +84,11 @@ int PictureJobs::queuedCount() {
 }
 
 void PictureJobs::work(std::uint64_t generation) {
+#if defined(__linux__)
+  // Decoding ahead must not slow the page being turned: the user-interface thread (which also
+  // decodes a draft when a picture is not ready) goes first. Linux gives each thread its own nice.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5);
+#endif
   for (;;) {
     Job job;
     {

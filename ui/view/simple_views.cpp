@@ -285,9 +285,10 @@ class PageControlView final : public ControlWidget<QWidget> {
   void showEvent(QShowEvent*) override { decodeNeighbours(); }
 
  private:
-  // The pupil mostly turns one page on or back: have those pages ready before the turn.
+  // The pupil mostly turns one page on or back: have those pages ready before the turn. The
+  // page shown goes first, so that its small pictures do not wait behind the neighbours' spreads.
   void decodeNeighbours() {
-    for (int i : {current_ + 1, current_ - 1}) {
+    for (int i : {current_, current_ + 1, current_ - 1}) {
       if (i >= 0 && i < static_cast<int>(pages_.size())) decodeAhead(pages_[static_cast<std::size_t>(i)]);
     }
   }
