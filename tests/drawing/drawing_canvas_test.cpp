@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include "ui/drawing/canvas.h"
+#include "ui/drawing/qt_font.h"
 #include "ui/drawing/text_value.h"
 
 namespace {
@@ -101,6 +104,50 @@ TEST_F(CanvasText, TextWidthGrowsWithTheTextAndTheFont) {
   const int small = width("Unit One");
   canvas.setFont({"宋体", 20});
   EXPECT_GT(width("Unit One"), small);
+}
+
+// Lines are shaped once and kept, so drawing them again (or in another font, colour or angle)
+// must still give exactly what drawing the text directly gives.
+TEST(CanvasTextPixels, KeptShapesDrawLikeDirectText) {
+  struct Case {
+    const char* name;
+    ui::FontSpec font;
+    ui::Colour colour;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"latin title", {"宋体", 12}, rgb(0, 0, 128), "KelorazerUVOvidozuzod"},
+      {"same text, other font", {"黑体", 16, true}, rgb(0, 0, 128), "KelorazerUVOvidozuzod"},
+      {"chinese and latin", {"宋体", 12}, rgb(0, 0, 0), "第一单元 Unit One"},
+      {"underlined and struck", {"黑体", 14, false, true, true, true}, rgb(200, 0, 0), "Hello 你好"},
+      {"rotated", {"宋体", 12, false, false, false, false, 300}, rgb(0, 90, 0), "Turn 转"},
+  };
+  Canvas canvas(260, 90);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas.clear();
+    canvas.setFont(c.font);
+    canvas.setTextColour(c.colour);
+    canvas.writeAt(99, 40, {c.text});  // shapes the line
+    canvas.clear();
+    canvas.writeAt(20, 30, {c.text});  // draws the kept shape
+
+    QImage direct(canvas.image().size(), canvas.image().format());
+    direct.fill(Qt::white);
+    QPainter painter(&direct);
+    const QFont font = ui::qtFont(c.font);
+    painter.setFont(font);
+    painter.setPen(QColor(ui::redOf(c.colour), ui::greenOf(c.colour), ui::blueOf(c.colour)));
+    painter.translate(20, 30);
+    painter.rotate(-c.font.angle / 10.0);
+    painter.drawText(QPointF(0, QFontMetrics(font).ascent()), QString::fromUtf8(c.text));
+    painter.end();
+
+    const QRect differing = changedArea(direct, canvas.image());
+    EXPECT_TRUE(differing.isEmpty()) << differing.x() << "," << differing.y() << " "
+                                     << differing.width() << "x" << differing.height();
+    EXPECT_EQ(canvas.textWidth(c.text), QFontMetrics(font).horizontalAdvance(QString::fromUtf8(c.text)));
+  }
 }
 
 TEST_F(CanvasText, TextUsesTheTextColour) {

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "ui/drawing/qt_font.h"
 
@@ -36,6 +40,36 @@ std::vector<QString> linesOf(std::string_view text) {
   return lines;
 }
 
+// A line of text shaped once. Shaping (font fallback included) is most of the cost of drawing a
+// line, and handlers such as a scrolling title draw and measure the same line many times a second.
+struct ShapedLine {
+  QList<QGlyphRun> runs;
+  qreal baseline = 0;  // of the runs, from the top of the layout
+  int advance = 0;
+};
+
+ShapedLine shapeLine(const QString& text, const QFont& font, const QFontMetrics& metrics) {
+  ShapedLine shaped;
+  shaped.advance = metrics.horizontalAdvance(text);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  if (line.isValid()) {
+    shaped.baseline = line.ascent();
+    shaped.runs = line.glyphRuns();
+  }
+  return shaped;
+}
+
+// Texts drawn with one font; a handful at a time in practice, so the cache starts over rather
+// than tracking use once it is large.
+constexpr qsizetype kMaxShapedLines = 256;
+
 }  // namespace
 
 struct Canvas::State {
@@ -55,6 +89,7 @@ struct Canvas::State {
   FontSpec fontSpec;
   QFont font = qtFont(fontSpec);
   QFontMetrics metrics{font};
+  QHash<QString, ShapedLine> shaped;  // in `font`
   Colour textColour = rgb(0, 0, 0);
   PixelPoint writePosition;
 
@@ -85,6 +120,13 @@ struct Canvas::State {
       painter.drawImage(target, backgroundImage(), target);
   }
 
+  const ShapedLine& shapedLine(const QString& text) {
+    auto found = shaped.constFind(text);
+    if (found != shaped.constEnd()) return *found;
+    if (shaped.size() >= kMaxShapedLines) shaped.clear();
+    return *shaped.insert(text, shapeLine(text, font, metrics));
+  }
+
   void changed() {
     ++changes;
     if (onChange) onChange();
@@ -103,18 +145,27 @@ struct Canvas::State {
       painter.setFont(font);
       painter.setPen(qtColour(textColour));
       const int angle = fontSpec.angle;
+      const bool decorated = fontSpec.underline || fontSpec.strikeOut;
       for (const std::string& value : values) {
         const std::vector<QString> lines = linesOf(value);
         for (std::size_t i = 0; i < lines.size(); ++i) {
           if (i > 0) at = {0, at.y + metrics.lineSpacing()};
-          if (!lines[i].isEmpty()) {
+          const ShapedLine& line = shapedLine(lines[i]);
+          if (!line.runs.isEmpty()) {
             painter.save();
             painter.translate(at.x, at.y);
             if (angle != 0) painter.rotate(-angle / 10.0);
-            painter.drawText(QPointF(0, metrics.ascent()), lines[i]);
+            // Glyph runs draw an underline or a strike-out line piece by piece, a little apart
+            // from the line under the whole text, so decorated text is drawn as text.
+            if (decorated) {
+              painter.drawText(QPointF(0, metrics.ascent()), lines[i]);
+            } else {
+              const QPointF origin(0, metrics.ascent() - line.baseline);
+              for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(origin, run);
+            }
             painter.restore();
           }
-          at.x += metrics.horizontalAdvance(lines[i]);
+          at.x += line.advance;
         }
       }
     }
@@ -227,6 +278,7 @@ void Canvas::setFont(const FontSpec& font) {
   s.fontSpec = font;
   s.font = qtFont(font);
   s.metrics = QFontMetrics(s.font);
+  s.shaped.clear();
 }
 
 const FontSpec& Canvas::font() const { return state_->fontSpec; }
@@ -247,7 +299,7 @@ void Canvas::writeAt(int x, int y, const std::vector<std::string>& values) {
 int Canvas::textWidth(std::string_view text) const {
   int widest = 0;
   for (const QString& line : linesOf(text))
-    widest = std::max(widest, state_->metrics.horizontalAdvance(line));
+    widest = std::max(widest, state_->shapedLine(line).advance);
   return widest;
 }
 
