@@ -29,6 +29,9 @@ void Mixer::mix(float* out, std::size_t frames) {
   std::fill_n(out, samples, 0.0f);
   {
     std::lock_guard lock(mutex_);
+    // The device stays open while nothing plays, so most mixes are of silence, which needs no
+    // clamping.
+    if (voices_.empty()) return;
     for (Voice* voice : voices_) voice->mixInto(out, frames);
   }
   for (std::size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
