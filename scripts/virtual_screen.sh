@@ -30,9 +30,10 @@ start_virtual_screen() {
   export DISPLAY=":$(head -n1 "$virtual_screen_file")"
 }
 
-# Waits until `count` windows titled like the program are visible (at most 20 s).
+# Waits until `count` ($1) windows titled like the program are visible (at most $2 s, 20 by
+# default).
 wait_for_windows() {
-  for _ in $(seq 200); do
+  for _ in $(seq $((${2:-20} * 10))); do
     n=$(xdotool search --onlyvisible --name KelorazerUVOvidozuzod 2>/dev/null | wc -l || true)
     [ "$n" -ge "$1" ] && return 0
     sleep 0.1
