@@ -47,8 +47,6 @@ static void drawPrintedBox(QPainter& p, const QRectF& box, double radiusShare) {
   p.restore();
 }
 
-void drawTickBox(QPainter& p, const QRectF& box) { drawPrintedBox(p, box, 0.08); }
-
 void drawAnswerBox(QPainter& p, const QRectF& box) { drawPrintedBox(p, box, 0.15); }
 
 void drawTickMark(QPainter& p, const QRectF& box, const QColor& colour) {

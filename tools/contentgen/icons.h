@@ -8,7 +8,6 @@ namespace contentgen {
 
 // Small printed symbols, drawn to any box so the spreads and the 20 × 20 pictures share them.
 void drawListenIcon(QPainter& p, const QRectF& box, const QColor& disc);
-void drawTickBox(QPainter& p, const QRectF& box);
 void drawAnswerBox(QPainter& p, const QRectF& box);
 void drawTickMark(QPainter& p, const QRectF& box, const QColor& colour);
 void drawCrossMark(QPainter& p, const QRectF& box, const QColor& colour);

@@ -312,8 +312,8 @@ class SpreadPainter {
   void answerSpaces() {
     for (const auto& t : page_.ticks) {
       const QRectF box = toSpread(t.left, t.top, 15, 16);
+      // The program lays its own tick box on this spot; a printed one beside it would look doubled.
       if (coversText(box)) warn(QStringLiteral("tick box at %1,%2 covers text").arg(t.left).arg(t.top));
-      drawTickBox(p_, box);
     }
     for (const auto& a : page_.answers) {
       const QRectF box = toSpread(a.left, a.top, a.size, a.size);
