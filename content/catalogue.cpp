@@ -64,7 +64,7 @@ class CatalogueBuilder {
     for (int unit = 1; unit <= unitCount; ++unit) {
       Seq<media::Clip> clips;
       clips.named("unitClips");
-      for (const std::string& word : splitPairs(unitWordBlock(unit)).english) clips.append(clip(clipAssetName(word)));
+      for (const std::string& word : unitWordPairs(unit).english) clips.append(clip(clipAssetName(word)));
       c_.unitClips_.push_back(std::move(clips));
     }
     for (int r = 0; r < clipRoleCount; ++r) c_.roleClips_.push_back(clip(clipRoleAsset(static_cast<ClipRole>(r))));

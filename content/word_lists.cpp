@@ -197,9 +197,11 @@ const BilingualBlock& unitWordBlock(int unit) {
   return unitBlocks()[static_cast<std::size_t>(unit - 1)];
 }
 
+Pairs unitWordPairs(int unit) { return splitPairs(unitWordBlock(unit)); }
+
 WordList loadUnitWordList(int unit) {
   WordList list;
-  Pairs pairs = splitPairs(unitWordBlock(unit));
+  Pairs pairs = unitWordPairs(unit);
   list.english.replace(std::move(pairs.english));
   list.chinese.replace(std::move(pairs.chinese));
   if (unit >= 1 && unit <= unitCount) list.clips.replace(catalogue().unitClips(unit));

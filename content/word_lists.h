@@ -19,6 +19,9 @@ struct WordList {
 // The stored block of unit 1–6; "" for any other number.
 const BilingualBlock& unitWordBlock(int unit);
 
+// The stored block of unit 1–6 split into its English and Chinese lines (no clips).
+Pairs unitWordPairs(int unit);
+
 // Unit 1–6: its words, meanings and word clips; any other unit: empty sequences.
 WordList loadUnitWordList(int unit);
 

@@ -34,7 +34,6 @@ constexpr std::string_view kSkip = "超级按钮b_下一题";
 constexpr std::string_view kReplay = "超级按钮b_再听一遍";
 
 constexpr int kTextbookOrder = 1;
-constexpr int kEnterKey = 13;
 
 using reader::mainControl;
 using reader::setEnabled;
@@ -200,7 +199,7 @@ void checkAnswer() {
 }
 
 void onTrainerAnswerKey(const ui::EventArgs& args) {
-  if (args.keyCode == kEnterKey) checkAnswer();
+  if (args.keyCode == ui::kKeyEnter) checkAnswer();
 }
 
 void skipWord() {

@@ -30,7 +30,7 @@ QuizState makeState() {
   QuizState s;
   s.quizEnglish.named("quizEnglish");
   s.quizChinese.named("quizChinese");
-  s.unitWords = storedUnitWords;
+  s.unitWords = content::unitWordPairs;
   return s;
 }
 
@@ -187,8 +187,6 @@ void openWindow(const char* name) {
 }
 
 }  // namespace
-
-content::Pairs storedUnitWords(int unit) { return content::splitPairs(content::unitWordBlock(unit)); }
 
 QuizState& quizState(QuizMode mode) {
   static QuizState englishToChinese = makeState();

@@ -26,7 +26,4 @@ struct QuizState {
 
 QuizState& quizState(QuizMode mode);
 
-// The built-in word list of unit 1–6, split into its English and Chinese lines.
-content::Pairs storedUnitWords(int unit);
-
 }  // namespace games::challenge

@@ -31,7 +31,6 @@ constexpr std::string_view kHintSwitch = "选择框汉语提示";
 
 constexpr std::string_view kCountsDiffer = "英语和汉语和读音的数量不同";
 constexpr std::string_view kNothingToAsk = "这一页没有可以填空的句子。";
-constexpr int kEnter = 13;
 constexpr int kWaitMs = 4000;
 
 ui::WindowId gameWindow() { return ui::eventSource().window; }
@@ -154,7 +153,7 @@ void registerFillInGame() {
   ui::registerHandler("fillInStart", newQuestion);
   ui::registerHandler("fillInCheck", checkAnswer);
   ui::registerHandler("fillInAnswerKey", [](const ui::EventArgs& args) {
-    if (args.keyCode == kEnter) checkAnswer();
+    if (args.keyCode == ui::kKeyEnter) checkAnswer();
   });
   ui::registerHandler("fillInShowAnswer", [] { part(kAnswerHint).setVisible(true); });
   ui::registerHandler("fillInListenAgain", playSentence);

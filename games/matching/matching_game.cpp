@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "content/catalogue.h"
+#include "content/word_lists.h"
 #include "games/matching/matching_board.h"
 #include "reader/continuous_reading.h"
 #include "ui/control.h"
@@ -262,6 +263,6 @@ void installMatchingGame() {
   ui::registerHandler("onToggleMusic", plain(onToggleMusic));
 }
 
-void setUnitWords(UnitWords source) { state().unitWords = source ? std::move(source) : UnitWords(builtInUnitWords); }
+void setUnitWords(UnitWords source) { state().unitWords = source ? std::move(source) : UnitWords(content::unitWordPairs); }
 
 }  // namespace games::matching

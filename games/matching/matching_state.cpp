@@ -11,12 +11,10 @@ MatchingState& matchingState() {
     s.matchChinese.named("matchChinese");
     s.boardEnglish.named("boardEnglish");
     s.boardChinese.named("boardChinese");
-    s.unitWords = builtInUnitWords;
+    s.unitWords = content::unitWordPairs;
     return s;
   }();
   return state;
 }
-
-content::Pairs builtInUnitWords(int unit) { return content::splitPairs(content::unitWordBlock(unit)); }
 
 }  // namespace games::matching

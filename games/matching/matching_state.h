@@ -61,7 +61,4 @@ struct MatchingState {
 
 MatchingState& matchingState();
 
-// The built-in word lists of units 1–6 (empty lists for any other unit).
-content::Pairs builtInUnitWords(int unit);
-
 }  // namespace games::matching

@@ -6,6 +6,7 @@
 
 #include "app/shell_fixture.h"
 #include "content/catalogue.h"
+#include "content/word_lists.h"
 #include "games/challenge/quiz_rules.h"
 #include "games/challenge/quiz_state.h"
 #include "games/summary/mistake_list.h"
@@ -38,7 +39,7 @@ class ChallengeTest : public app::testing::ShellTest, public ::testing::WithPara
     open();
   }
   void TearDown() override {
-    state().unitWords = storedUnitWords;
+    state().unitWords = content::unitWordPairs;
     summary::mistakeList().clear();
     ShellTest::TearDown();
   }

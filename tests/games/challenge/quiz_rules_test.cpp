@@ -56,7 +56,7 @@ Draw scripted(std::deque<int> numbers) {
   };
 }
 
-content::Pairs unit(int n) { return content::splitPairs(content::unitWordBlock(n)); }
+content::Pairs unit(int n) { return content::unitWordPairs(n); }
 
 TEST(DrawQuestion, ThemAsksForTheMeaningWithoutItsNote) {
   const content::Pairs u4 = unit(4);

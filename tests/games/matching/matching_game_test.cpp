@@ -38,7 +38,7 @@ TEST_F(MatchingTest, OpensOverTheMainWindowWithMusicAndUnit1AtTheSlowPace) {
 }
 
 TEST_F(MatchingTest, Unit1DealsTwelveOfItsSixteenPairsEachCardTwice) {
-  const content::Pairs unit1 = content::splitPairs(content::unitWordBlock(1));
+  const content::Pairs unit1 = content::unitWordPairs(1);
   ASSERT_EQ(unit1.english.size(), 16);
   ASSERT_EQ(game().boardEnglish.size(), 12);
   EXPECT_EQ(pairs(), 12);
@@ -413,7 +413,7 @@ TEST_F(MatchingTest, EveryCardCanStillBeClearedAfterAMidGameTimeOut) {
 TEST_F(MatchingTest, AUnitOfFewerThanSixWordsGetsAMessageAndNoBoard) {
   setUnitWords([](int unit) {
     if (unit == 2) return content::Pairs{{"a", "b", "c", "d", "e"}, {"甲", "乙", "丙", "丁", "戊"}};
-    return builtInUnitWords(unit);
+    return content::unitWordPairs(unit);
   });
   clickCell(cellsOf(1).at(0));
   chooseUnit(2);
