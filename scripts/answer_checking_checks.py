@@ -12,10 +12,7 @@
 """
 import sys
 
-
-def pixels(path):
-    data = open(path, "rb").read()
-    return [data[i : i + 3] for i in range(0, len(data) - 2, 3)]
+from check_helpers import pixels
 
 
 def distance(a, b):

@@ -6,22 +6,12 @@
 #   scripts/content_screenshots.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-start_virtual_screen
+begin_run "${1:-build}"
 
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1.5
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 
 page=0
 turn_to() {  # "下一页": toolbar at (1, 536), button at (151, 15), 40 × 30

@@ -9,28 +9,11 @@
 #   scripts/continuous_reading.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
 page_file=content/source/pages/p03.txt
 checks=scripts/continuous_reading_checks.py
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clips for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-# Several virtual screens may start at once on a shared machine, and two may pick the same display
-# number: the one that loses exits. Start again until ours is the one that listens.
-for attempt in 1 2 3 4 5; do
-  start_virtual_screen
-  sleep 0.5
-  kill -0 "$virtual_screen_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  stop_virtual_screen
-  virtual_screen_pid=
-  [ "$attempt" -lt 5 ] || { echo "no virtual screen of our own" >&2; exit 1; }
-done
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+require_ffmpeg
+begin_run "${1:-build}"
 
 # The clips a reading plays, decoded as the mixer hears them; their lengths time the screenshots.
 mapfile -t clips < <(python3 "$checks" clips "$page_file")
@@ -52,11 +35,7 @@ capture() {
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mixed.f32" "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 for _ in 1 2 3; do
   click 172 566  # "下一页"
   sleep 1

@@ -15,6 +15,8 @@ import math
 import struct
 import sys
 
+from check_helpers import correlation
+
 RATE = 48000
 SILENCE = 1e-3
 WINDOW = 480  # 10 ms: the loudness envelope's step
@@ -78,15 +80,6 @@ def envelope(lv, start, frames):
         chunk = lv[w : w + WINDOW]
         out.append(math.sqrt(sum(v * v for v in chunk) / len(chunk)))
     return out
-
-
-def correlation(a, b):
-    n = min(len(a), len(b))
-    a, b = a[:n], b[:n]
-    ma, mb = sum(a) / n, sum(b) / n
-    num = sum((x - ma) * (y - mb) for x, y in zip(a, b))
-    den = math.sqrt(sum((x - ma) ** 2 for x in a) * sum((y - mb) ** 2 for y in b))
-    return num / den if den else 0.0
 
 
 def check_sound(mixed_path, clip_dir, count):

@@ -10,18 +10,10 @@
 #   scripts/find_exercise.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
 checks=scripts/find_exercise_checks.py
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clips for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+require_ffmpeg
+begin_run "${1:-build}"
 
 references=()
 for role in find_instruction exercise_praise_1 exercise_praise_2 exercise_praise_3 \
@@ -36,11 +28,7 @@ prompt_rgb() { import -window root -crop 800x35+0+40 +repage -depth 8 "rgb:$1"; 
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mixed.f32" "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 
 click 304 566  # "找一找": toolbar at (1, 536), button at (283, 15), 40 × 30
 sleep 8        # the instruction's wait is 7 s

@@ -9,18 +9,10 @@
 #   scripts/matching_game.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
 checks=scripts/matching_game_checks.py
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the music for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+require_ffmpeg
+begin_run "${1:-build}"
 
 ffmpeg -loglevel error -i content/assets/music/background.wav -t 6 -f f32le -ar 48000 -ac 2 "$work/music.f32"
 mixed=$work/mixed.f32
@@ -39,11 +31,7 @@ game_windows() { xdotool search --onlyvisible --name '连连看' 2>/dev/null || 
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$mixed" "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 
 # "连连看": toolbar at (1, 536), button at (459, 15), 40 x 30. The device opens at start-up, so
 # the output holds the silence before it; nothing sounded, so the first sound after the click is

@@ -19,6 +19,8 @@ import math
 import struct
 import sys
 
+from check_helpers import correlation
+
 WIDTH, HEIGHT = 800, 600
 RATE = 48000
 FRAME = 8  # bytes of one stereo float32 frame
@@ -103,16 +105,6 @@ def first_sound(levels):
 def envelope(levels):
     return [math.sqrt(sum(v * v for v in levels[i:i + WINDOW]) / WINDOW)
             for i in range(0, len(levels) - WINDOW + 1, WINDOW)]
-
-
-def correlation(a, b):
-    n = min(len(a), len(b))
-    a, b = a[:n], b[:n]
-    ma, mb = sum(a) / n, sum(b) / n
-    cov = sum((x - ma) * (y - mb) for x, y in zip(a, b))
-    va = math.sqrt(sum((x - ma) ** 2 for x in a))
-    vb = math.sqrt(sum((y - mb) ** 2 for y in b))
-    return cov / (va * vb) if va and vb else 0.0
 
 
 def check_music(mixed, music, start, seconds):

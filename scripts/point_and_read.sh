@@ -6,17 +6,9 @@
 #   scripts/point_and_read.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clip for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+require_ffmpeg
+begin_run "${1:-build}"
 
 # The recording of "Where's my schoolbag?": clips are named by the FNV-1a of their text.
 clip=content/assets/clips/4f708347.wav
@@ -24,11 +16,7 @@ ffmpeg -loglevel error -i "$clip" -f f32le -ar 48000 -ac 2 "$work/clip.f32"
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mixed.f32" "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 
 # The caption of a one-line text of 14 bytes: 154 × 25 at the hotspot's left, 75 below its top.
 crop=154x25+100+219

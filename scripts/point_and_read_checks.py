@@ -10,6 +10,8 @@
 import struct
 import sys
 
+from check_helpers import pixels
+
 RATE = 48000
 SILENCE = 1e-3
 
@@ -40,11 +42,6 @@ def check_sound(mixed, clip):
         sys.exit("no sound came out")
     if abs(heard - expected) > 0.060:
         sys.exit("the sound that came out is not the clip's length")
-
-
-def pixels(path):
-    data = open(path, "rb").read()
-    return [data[i : i + 3] for i in range(0, len(data) - 2, 3)]
 
 
 def check_caption(before, after, width, height):

@@ -7,14 +7,8 @@
 #   scripts/scale2_screenshot.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-start_virtual_screen 1700x1300
+begin_run "${1:-build}" 1700x1300
 shoot2() { import -window root -crop 1600x1200+0+0 +repage "png:$out/$1"; }
 at2() { click $(( $1 * 2 )) $(( $2 * 2 )); }  # a point of the 800 × 600 design
 

@@ -6,14 +6,8 @@
 #   scripts/screenshots.sh [build-dir]      (default build/, built by ./run.sh or scripts/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-start_virtual_screen
+begin_run "${1:-build}"
 
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$program" &
 program_pid=$!

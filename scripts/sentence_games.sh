@@ -10,19 +10,11 @@
 #   scripts/sentence_games.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
 checks=scripts/sentence_games_checks.py
 page=content/source/pages/p00.txt
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clips for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+require_ffmpeg
+begin_run "${1:-build}"
 
 grab() { import -window root -crop "$1" +repage -depth 8 "rgb:$2"; }
 # Photographs the part of the screen (WxH+X+Y) and asks the checker what it reads there (order:
@@ -53,11 +45,7 @@ wait_for_title() {
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mixed.f32" "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 
 # --- Sentence ordering. The window sits at (50, 50); its row of word slots at y 215–245.
 click 392 566  # toolbar "句子排序"

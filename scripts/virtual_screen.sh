@@ -19,15 +19,25 @@ stop_virtual_screen() {
 }
 
 # Xvfb picks a free display and writes its number once it accepts clients. $1: the screen's size
-# (default 1024x768).
+# (default 1024x768). Several virtual screens may start at once on a shared machine, and two may
+# pick the same display number: the one that loses exits, so start again until ours is the one
+# that listens.
 start_virtual_screen() {
-  virtual_screen_file=$(mktemp)
-  Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp 5>"$virtual_screen_file" >/dev/null 2>&1 &
-  virtual_screen_pid=$!
-  trap stop_virtual_screen EXIT
-  for _ in $(seq 300); do [ -s "$virtual_screen_file" ] && break; sleep 0.1; done
-  [ -s "$virtual_screen_file" ] || { echo "the virtual screen did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$virtual_screen_file")"
+  for attempt in 1 2 3 4 5; do
+    virtual_screen_file=$(mktemp)
+    Xvfb -displayfd 5 -screen 0 "${1:-1024x768}x24" -nolisten tcp 5>"$virtual_screen_file" >/dev/null 2>&1 &
+    virtual_screen_pid=$!
+    trap stop_virtual_screen EXIT
+    for _ in $(seq 300); do [ -s "$virtual_screen_file" ] && break; sleep 0.1; done
+    [ -s "$virtual_screen_file" ] || { echo "the virtual screen did not start" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$virtual_screen_file")"
+    sleep 0.5
+    kill -0 "$virtual_screen_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    stop_virtual_screen
+    virtual_screen_pid=
+  done
+  echo "no virtual screen of our own" >&2
+  exit 1
 }
 
 # Waits until `count` ($1) windows titled like the program are visible (at most $2 s, 20 by
@@ -80,8 +90,9 @@ wait_for_message_box() {
 # A key for that message box: Return presses its default button (OK, or Yes of Yes/No).
 answer_message_box() { xdotool windowfocus --sync "$message_box" key "$1"; }
 
-# The usual start of a run, for the build folder $1 (default build/): sets $program, $out and a
-# scratch folder $work (removed at the end), checks the tools and starts the virtual screen.
+# The usual start of a run, for the build folder $1 (default build/) on a screen of size $2
+# (default 1024x768): sets $program, $out and a scratch folder $work (removed at the end), checks
+# the tools and starts the virtual screen.
 begin_run() {
   program=${1:-build}/KelorazerUVOvidozuzod
   out=docs/screenshots
@@ -89,6 +100,11 @@ begin_run() {
   require_screen_tools
   mkdir -p "$out"
   work=$(mktemp -d)
-  start_virtual_screen
+  start_virtual_screen "${2:-}"
   trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+}
+
+# For the scripts that compare the sound that came out with clips.
+require_ffmpeg() {
+  command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clips for comparison)" >&2; exit 1; }
 }

@@ -9,17 +9,9 @@
 #   scripts/word_games.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-program=$build/KelorazerUVOvidozuzod
-out=docs/screenshots
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the effects for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
-require_screen_tools
-mkdir -p "$out"
-work=$(mktemp -d)
-start_virtual_screen
-trap 'stop_virtual_screen; rm -rf "$work"' EXIT
+require_ffmpeg
+begin_run "${1:-build}"
 
 for effect in right wrong_1 wrong_2; do
   ffmpeg -loglevel error -i "content/assets/effects/$effect.wav" -f f32le -ar 48000 -ac 2 "$work/$effect.f32"
@@ -27,11 +19,7 @@ done
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mixed.f32" "$program" &
 program_pid=$!
-wait_for_windows 1
-sleep 1
-click 258 217  # "开始学习"
-wait_for_windows 2
-sleep 1.5
+open_main_window
 
 python3 scripts/word_games_play.py play "$out"
 

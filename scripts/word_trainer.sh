@@ -8,8 +8,8 @@
 #   scripts/word_trainer.sh [build-dir]      (default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v ffmpeg >/dev/null || { echo "ffmpeg is missing (it decodes the clip for comparison)" >&2; exit 1; }
 source scripts/virtual_screen.sh
+require_ffmpeg
 begin_run "${1:-build}"
 
 # The recording of "classroom": clips are named by the FNV-1a of their text.
