@@ -77,4 +77,6 @@ bool midiPlaying() { return MidiPlayer::instance().playing(); }
 
 void setIdleLimit(std::chrono::milliseconds limit) { media::setIdleLimit(limit); }
 
+void setRestLimit(std::chrono::milliseconds limit) { AudioOutput::instance().setRestLimit(limit); }
+
 }  // namespace media::testing

@@ -44,6 +44,8 @@ std::size_t bufferedFrames();
 std::size_t livePlayers();
 bool waitUntilNoPlayers(std::chrono::milliseconds limit);
 bool midiPlaying();
+// Shortens (or restores) how long the output stays open with nothing to play.
+void setRestLimit(std::chrono::milliseconds limit);
 // Shortens (or restores) the time a player waits for a block before it gives up.
 void setIdleLimit(std::chrono::milliseconds limit);
 

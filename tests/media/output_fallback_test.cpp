@@ -26,6 +26,7 @@ class OutputFallbackTest : public ::testing::Test {
     EXPECT_TRUE(media::testing::waitUntilNoPlayers(5s));
     media::testing::stopRecording();
     media::testing::useManualMixing();  // closes the device
+    media::testing::setRestLimit(15s);
   }
 
   // Plays a short clip on whatever output opened and waits for it to finish on that clock.
@@ -102,6 +103,39 @@ TEST_F(OutputFallbackTest, NoDeviceGivesOneLineSayingSoundIsOff) {
     EXPECT_TRUE(lines[0].starts_with("Sound is off: no sound device could be opened (")) << lines[0];
     EXPECT_EQ(media::testing::outputName(), "sdl:dummy");
   }
+}
+
+bool waitForOutput(const std::string& name, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (media::testing::outputName() != name) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+// An open device wakes its thread a hundred times a second even for silence, so it is closed
+// once nothing has played for the rest limit; never while something plays, and the next clip
+// opens it again. A machine without sound says so once, not after every rest.
+TEST_F(OutputFallbackTest, TheOutputClosesAtRestAndTheNextClipOpensItAgain) {
+  media::testing::useDrivers({"no-such-driver", "dummy"});
+  media::testing::setRestLimit(200ms);
+  ::testing::internal::CaptureStderr();
+
+  ASSERT_TRUE(media::playClip(fixtures::toneWave({22050, 2, 0.3}, Encoding::MsAdpcm), true));
+  std::this_thread::sleep_for(800ms);
+  EXPECT_EQ(media::testing::outputName(), "sdl:dummy") << "closed under a looping clip";
+  media::stopAllClips();
+  ASSERT_TRUE(media::testing::waitUntilNoPlayers(3s));
+  EXPECT_TRUE(waitForOutput("none", 3s)) << media::testing::outputName();
+
+  playsAndFinishes(3s);
+  EXPECT_EQ(media::testing::outputName(), "sdl:dummy");
+  EXPECT_TRUE(waitForOutput("none", 3s));
+  playsAndFinishes(3s);
+
+  const auto lines = linesOf(::testing::internal::GetCapturedStderr());
+  EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
 }
 
 // The device must not take the signals that end the program (SDL's event queue would).
