@@ -38,16 +38,20 @@ QPainterPath ellipse(const QPointF& c, double rx, double ry) {
 }
 
 // The hair over the top of the head, down to a fringe that runs from `left` to `right` (fractions
-// of the head's height at its two sides).
-QPainterPath hairCap(double left, double right, double grow = 0.035) {
+// of the head's height at its two sides) in `tufts` points, so that hair does not read as a cap.
+QPainterPath hairCap(double left, double right, double grow = 0.035, int tufts = 4) {
   QPainterPath cap;
   cap.addEllipse(kHead.adjusted(-grow, -grow, grow, grow * 0.4));
   QPainterPath above;
   above.moveTo(-1, -1);
   above.lineTo(2, -1);
   above.lineTo(2, at(0, right).y());
-  above.lineTo(at(1, 0).x(), at(0, right).y());
-  above.lineTo(at(0, 0).x(), at(0, left).y());
+  const int steps = 2 * tufts;
+  for (int i = steps; i >= 0; --i) {
+    const double f = double(i) / steps;
+    const double y = left + (right - left) * f + (i % 2 ? 0.10 : 0.0);
+    above.lineTo(at(-0.05 + 1.1 * f, y));
+  }
   above.lineTo(-1, at(0, left).y());
   above.closeSubpath();
   return cap.intersected(above);
@@ -127,8 +131,7 @@ QPainterPath frontHair(const Look& look) {
       front.addEllipse(QPointF(0.5 + std::cos(a) * 0.25, kHead.top() + 0.13 - std::sin(a) * 0.13), 0.065, 0.065);
     }
   } else if (s == "bob") {
-    front = hairCap(0.32, 0.32);
-    front.addPath(sideLocks(0.78, 0.09));
+    front = hairCap(0.30, 0.30, 0.035, 6);
   } else if (s == "long" || s == "wavy") {
     front = hairCap(0.36, 0.30);
     front.addPath(sideLocks(0.85, 0.075));
@@ -281,8 +284,11 @@ double heightFactor(const Look& look) {
   return 0.90;
 }
 
-// A standing figure in a box 1 high and kFigureWidth wide.
-constexpr double kFigureWidth = 0.62;
+// A standing figure in a box 1 high and kFigureWidth wide, with a child's big head: a figure
+// 50 design pixels high still shows a face, hair and glasses a pupil can tell apart.
+constexpr double kFigureWidth = 0.74;
+constexpr double kHeadScale = 0.78;
+constexpr double kHalfFigureCut = 0.79;  // just below the hands
 
 void paintFigure(QPainter& p, const Look& look) {
   const double cx = kFigureWidth / 2;
@@ -304,12 +310,12 @@ void paintFigure(QPainter& p, const Look& look) {
     return;
   }
   const double torso = look.build == "strong" ? 0.34 : look.build == "thin" ? 0.22 : 0.28;
-  const double top = 0.34, waist = 0.63;
+  const double top = 0.47, waist = 0.75;
   const bool dress = look.dress;
   auto inHeadBox = [&](auto draw) {  // the bust's head box, so hair, glasses and hats look the same at every size
     p.save();
-    p.translate(cx - 0.25, -0.045);
-    p.scale(0.5, 0.5);
+    p.translate(cx - kHeadScale / 2, -0.03 * kHeadScale);
+    p.scale(kHeadScale, kHeadScale);
     draw();
     p.restore();
   };
@@ -322,15 +328,15 @@ void paintFigure(QPainter& p, const Look& look) {
     p.setBrush(dress ? look.skin : look.legs);
     p.drawRect(QRectF(x, waist - 0.02, legW, 0.95 - waist));
     p.setBrush(look.shoes);
-    p.drawRoundedRect(QRectF(x - (side < 0 ? 0.03 : 0.0), 0.93, legW + 0.03, 0.065), 0.03, 0.03);
+    p.drawRoundedRect(QRectF(x - (side < 0 ? 0.03 : 0.0), 0.935, legW + 0.03, 0.06), 0.03, 0.03);
   }
   if (!dress && look.kind == "girl") {
     // a skirt over the legs
     QPainterPath skirt;
     skirt.moveTo(cx - torso / 2, waist - 0.04);
     skirt.lineTo(cx + torso / 2, waist - 0.04);
-    skirt.lineTo(cx + torso / 2 + 0.05, 0.76);
-    skirt.lineTo(cx - torso / 2 - 0.05, 0.76);
+    skirt.lineTo(cx + torso / 2 + 0.05, 0.86);
+    skirt.lineTo(cx - torso / 2 - 0.05, 0.86);
     skirt.closeSubpath();
     p.setBrush(look.legs);
     p.drawPath(skirt);
@@ -339,11 +345,11 @@ void paintFigure(QPainter& p, const Look& look) {
   for (double side : {-1.0, 1.0}) {
     p.save();
     p.translate(cx + side * (torso / 2 - 0.01), top + 0.03);
-    p.rotate(side * -12);
+    p.rotate(side * -14);
     p.setBrush(look.shirt);
-    p.drawRoundedRect(QRectF(-0.035, 0, 0.07, 0.24), 0.035, 0.035);
+    p.drawRoundedRect(QRectF(-0.035, 0, 0.07, 0.19), 0.035, 0.035);
     p.setBrush(look.skin);
-    p.drawEllipse(QPointF(0, 0.26), 0.04, 0.04);
+    p.drawEllipse(QPointF(0, 0.21), 0.04, 0.04);
     p.restore();
   }
   p.setBrush(look.shirt);
@@ -351,8 +357,8 @@ void paintFigure(QPainter& p, const Look& look) {
     QPainterPath body;
     body.moveTo(cx - torso / 2, top + 0.03);
     body.quadTo(cx, top - 0.02, cx + torso / 2, top + 0.03);
-    body.lineTo(cx + torso / 2 + 0.07, 0.78);
-    body.lineTo(cx - torso / 2 - 0.07, 0.78);
+    body.lineTo(cx + torso / 2 + 0.07, 0.86);
+    body.lineTo(cx - torso / 2 - 0.07, 0.86);
     body.closeSubpath();
     p.drawPath(body);
   } else {
@@ -458,18 +464,20 @@ Cast parseCast(const QString& text, QStringList& problems) {
 
 QImage drawCharacter(const Look& look, int height, Pose pose) {
   if (height <= 0) return {};
-  const bool bust = pose == Pose::Bust;
-  const double figure = bust ? height : height * heightFactor(look);
-  const int width = bust ? height : int(std::ceil(figure * kFigureWidth));
+  // a half figure is a whole one cut at the hips
+  const double figure = pose == Pose::Bust         ? height
+                        : pose == Pose::HalfFigure ? height / kHalfFigureCut
+                                                   : height * heightFactor(look);
+  const int width = pose == Pose::Bust ? height : int(std::ceil(figure * kFigureWidth));
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  if (bust) {
+  if (pose == Pose::Bust) {
     p.scale(height, height);
     paintBust(p, look);
   } else {
-    p.translate(0, height - figure);
+    if (pose == Pose::Figure) p.translate(0, height - figure);
     p.scale(figure, figure);
     paintFigure(p, look);
   }
@@ -477,7 +485,7 @@ QImage drawCharacter(const Look& look, int height, Pose pose) {
 }
 
 QImage castSheet(const Cast& cast) {
-  const int cell = 220, figure = 300, icon = 74, columns = 6;
+  const int cell = 330, figure = 300, icon = 74, columns = 6;
   const int rows = int((cast.size() + columns - 1) / columns);
   QImage sheet(columns * cell, rows * (figure + 120), QImage::Format_RGB32);
   sheet.fill(QColor("#fffaf0"));
@@ -491,10 +499,10 @@ QImage castSheet(const Cast& cast) {
   for (const auto& [id, look] : cast) {
     const int x = (i % columns) * cell, y = (i / columns) * (figure + 120);
     const QImage whole = drawCharacter(look, figure, Pose::Figure);
-    p.drawImage(x + 20, y + 10, whole);
+    p.drawImage(x + 10, y + 10, whole);
     // the speaker icon at the size a page prints it, beside the figure
     const QImage small = drawCharacter(look, icon, Pose::Bust);
-    p.drawImage(x + cell - icon - 8, y + 20, small);
+    p.drawImage(x + cell - icon - 14, y + 20, small);
     p.setPen(kInk);
     p.drawText(QRectF(x, y + figure + 16, cell, 40), Qt::AlignCenter, look.name);
     ++i;

@@ -37,9 +37,11 @@ Cast parseCast(const QString& text, QStringList& problems);
 QString characterId(const QString& what);
 
 // A picture of the character `height` pixels high, transparent around the drawing, as wide as
-// the drawing needs. A bust is the head and shoulders of a speaker icon; a figure stands on the
-// picture's bottom edge and is as tall as the character is (a short child's head stays lower).
-enum class Pose { Bust, Figure };
+// the drawing needs. A bust is the head and shoulders of a speaker icon; a half figure the upper
+// body of a standing figure, arms and hands included (the pictures beside an opener's lines); a
+// figure stands on the picture's bottom edge and is as tall as the character is (a short
+// child's head stays lower).
+enum class Pose { Bust, HalfFigure, Figure };
 QImage drawCharacter(const Look& look, int height, Pose pose);
 
 // Every character once with its name under it, for the maintainers' cast sheet picture.

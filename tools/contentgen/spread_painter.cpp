@@ -146,13 +146,13 @@ class SpreadPainter {
   }
 
   // An emoji, or a character of the cast (char:<id>) as a bust or, from kArtFigureFrom design
-  // pixels on, standing.
+  // pixels on, a half figure.
   void drawEmoji(const std::string& emoji, const QRectF& box) {
     const QString e = qs(emoji);
     if (const QString id = characterId(e); !id.isEmpty()) {
       const auto look = cast_.find(id);
       if (look == cast_.end()) return warn("no character " + id + " in characters.txt");
-      const Pose pose = box.height() >= kArtFigureFrom * kScaleY ? Pose::Figure : Pose::Bust;
+      const Pose pose = box.height() >= kArtFigureFrom * kScaleY ? Pose::HalfFigure : Pose::Bust;
       const QImage picture = drawCharacter(look->second, int(box.height()), pose);
       p_.drawImage(QPointF(box.center().x() - picture.width() / 2.0, box.top()), picture);
       return;

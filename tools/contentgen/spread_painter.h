@@ -25,8 +25,8 @@ QImage paintSpread(const content::SourcePage& page, int pageIndex, QStringList& 
                    std::vector<TypeSample>* type = nullptr, const std::vector<Scene>& scenes = {},
                    const QString& clipArtCache = {}, const Cast& cast = {});
 
-// An `@art` picture from this size (design pixels) on shows a character standing; smaller ones
-// are the head-and-shoulders icons beside a dialogue's lines.
+// An `@art` picture from this size (design pixels) on shows a character's upper body with arms
+// and hands; smaller ones are the head-and-shoulders icons beside a dialogue's lines.
 constexpr int kArtFigureFrom = 50;
 
 // Ink height in design pixels of Latin ("Hg") or Chinese type in this font.
