@@ -504,7 +504,7 @@ QImage castSheet(const Cast& cast) {
     const QImage small = drawCharacter(look, icon, Pose::Bust);
     p.drawImage(x + cell - icon - 14, y + 20, small);
     p.setPen(kInk);
-    p.drawText(QRectF(x, y + figure + 16, cell, 40), Qt::AlignCenter, look.name);
+    p.drawText(QRectF(x + 10, y + figure + 16, whole.width(), 40), Qt::AlignCenter, look.name);
     ++i;
   }
   return sheet;
