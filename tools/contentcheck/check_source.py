@@ -362,6 +362,7 @@ def main():
                   for idx, p in pages.items() if idx <= 33}
     check_word_lists(pages, book_texts, problems)
     check_clips(SOURCE / 'clips.txt', problems)
+    check_characters(SOURCE, problems)
     report(pages, problems)
     if ASSETS.is_dir():
         check_assets(pages, problems)
@@ -506,13 +507,15 @@ def check_assets(pages, problems):
     scenes_file = SOURCE / 'scenes.txt'
     scenes = generate.scene_lines(scenes_file.read_text(encoding='utf-8')) if scenes_file.exists() else {}
     drawing = generate.drawing_digest()
+    cast_file = SOURCE / 'characters.txt'
+    cast_bytes = cast_file.read_bytes() if cast_file.exists() else b""
     if not generate.CLIP_ART.is_dir():
         print(f"spreads not checked for being current: the clip art ({generate.CLIP_ART}) is not installed")
     for idx in range(36 if generate.CLIP_ART.is_dir() else 0):
         path = SOURCE / 'pages' / f'p{idx:02d}.txt'
         if path.exists():
             current(f"pictures/spread{idx:02d}.jpg",
-                    generate.spread_inputs(drawing, path.read_bytes(), scenes.get(idx, [])))
+                    generate.spread_inputs(drawing, path.read_bytes(), scenes.get(idx, []), cast_bytes))
     check_scenes(pages, scenes, problems)
 
     # speech rate of the book's sentences
@@ -582,6 +585,89 @@ def check_assets(pages, problems):
     if smallest:
         print("smallest type (ink height, 800 x 540 page): "
               + ", ".join(f"{k} {v:.1f} px" for k, v in sorted(smallest.items())))
+
+
+# The cast sheet's keys and the values each may take (tools/contentgen/characters.cpp draws them).
+CAST_WORDS = {
+    'kind': {'boy', 'girl', 'woman', 'man', 'puppy'},
+    'hair': {'short', 'spiky', 'crew', 'curly', 'bob', 'long', 'pigtails', 'ponytail', 'buns', 'bun',
+             'puffs', 'wavy'},
+    'dress': {'yes', 'no'},
+    'glasses': {'none', 'round', 'big', 'square'},
+    'hat': {'none', 'cap', 'sunhat'},
+    'height': {'short', 'normal', 'tall'},
+    'build': {'thin', 'normal', 'strong'},
+}
+CAST_COLOURS = {'skin', 'hair-colour', 'shirt', 'legs', 'shoes', 'hat-colour'}
+
+
+def parse_cast(text, problems):
+    """characters.txt → {id: {key: value}}; every fault is reported with its line."""
+    cast = {}
+    for no, raw in enumerate(text.split('\n'), 1):
+        line = raw.strip()
+        where = f"characters.txt:{no}"
+        if not line or line.startswith('#'):
+            continue
+        fields = [f.strip() for f in line.split('|')]
+        if len(fields) != 3:
+            problems.add(where, "expected <id> | <name> | <key=value ...>")
+            continue
+        ident, name, rest = fields
+        if not re.fullmatch(r'[a-z][a-z_]*', ident) or not name:
+            problems.add(where, "the id is lower-case letters and _, and a name follows it")
+            continue
+        if ident in cast:
+            problems.add(where, f"second line for {ident}")
+            continue
+        look, ok = {}, True
+        for pair in rest.split():
+            key, eq, value = pair.partition('=')
+            if not eq or not key:
+                problems.add(where, f"expected key=value, found {pair}")
+                ok = False
+            elif key in CAST_WORDS:
+                if value not in CAST_WORDS[key]:
+                    problems.add(where, f"{key}={value} is not one of {', '.join(sorted(CAST_WORDS[key]))}")
+                    ok = False
+            elif key in CAST_COLOURS:
+                if not re.fullmatch(r'#[0-9a-fA-F]{6}', value):
+                    problems.add(where, f"{key}={value} is not a #rrggbb colour")
+                    ok = False
+            else:
+                problems.add(where, f"unknown key {key}")
+                ok = False
+            look[key] = value
+        if 'kind' not in look:
+            problems.add(where, "kind= is missing")
+            ok = False
+        if ok:
+            cast[ident] = look
+    return cast
+
+
+def character_uses(path, text):
+    """(where, id) of every char:<id> picture in a page file or scenes.txt."""
+    for no, raw in enumerate(text.split('\n'), 1):
+        if raw.strip().startswith('#'):
+            continue
+        for match in re.finditer(r'char:([^\s|]*)', raw):
+            yield f"{path.name}:{no}", match.group(1)
+
+
+def check_characters(source, problems):
+    """Every character a page or scene draws is on the cast sheet."""
+    cast_file = source / 'characters.txt'
+    cast = parse_cast(cast_file.read_text(encoding='utf-8'), problems) if cast_file.exists() else {}
+    files = sorted((source / 'pages').glob('p*.txt')) + [source / 'scenes.txt']
+    for path in files:
+        if not path.exists():
+            continue
+        for where, ident in character_uses(path, path.read_text(encoding='utf-8-sig')):
+            if ident not in cast:
+                problems.add(where, f"char:{ident} is not in characters.txt"
+                                    + (f" (known: {', '.join(sorted(cast))})" if cast else ""))
+    return cast
 
 
 def check_scenes(pages, scenes, problems):

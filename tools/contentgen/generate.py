@@ -78,9 +78,10 @@ def scene_svgs(lines):
                    if line.split()[0].startswith("item") and line.split()[1].startswith("svg:")})
 
 
-def spread_inputs(drawing, page_bytes, lines):
+def spread_inputs(drawing, page_bytes, lines, cast_bytes):
+    """cast_bytes: content/source/characters.txt, whose looks every spread's characters take."""
     svgs = scene_svgs(lines)
-    return digest(drawing, page_bytes, *lines,
+    return digest(drawing, page_bytes, cast_bytes, *lines,
                   *[(CLIP_ART / svg).read_bytes() if (CLIP_ART / svg).exists() else svg
                     for svg in svgs])
 
@@ -173,6 +174,8 @@ class Generator:
         drawing = drawing_digest()
         scenes_file = self.source / "scenes.txt"
         scenes = scene_lines(scenes_file.read_text(encoding="utf-8")) if scenes_file.exists() else {}
+        cast_file = self.source / "characters.txt"
+        cast_bytes = cast_file.read_bytes() if cast_file.exists() else b""
         clip_art = self.tmp / "clipart"
         clip_art.mkdir()
         tasks = []
@@ -184,7 +187,7 @@ class Generator:
             rel = f"pictures/spread{k:02d}.jpg"
             lines = scenes.get(k, [])
             svgs = scene_svgs(lines)
-            inputs = spread_inputs(drawing, page.read_bytes(), lines)
+            inputs = spread_inputs(drawing, page.read_bytes(), lines, cast_bytes)
             tasks.append(lambda rel=rel, inputs=inputs, k=k, svgs=svgs: self.make(
                 rel, inputs, lambda out, k=k, svgs=svgs: self.spread(k, svgs, clip_art, out)))
         for line in self.run_tool("names").splitlines():

@@ -7,6 +7,7 @@
 //   contentgen picture <name> <out.jpg|out.png>        a still picture of the windows
 //   contentgen frames  <name> <out-dir>                PNG frames of an animated picture
 //   contentgen names                                   every picture name the tool can draw
+//   contentgen cast    <source-dir> <out.png>          every character of characters.txt once
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 
 #include "content/page_source.h"
 #include "tools/contentgen/animations.h"
+#include "tools/contentgen/characters.h"
 #include "tools/contentgen/clip_list.h"
 #include "tools/contentgen/spread_painter.h"
 #include "tools/contentgen/window_pictures.h"
@@ -82,6 +84,16 @@ int listClips(const QString& source) {
   return 0;
 }
 
+// The cast sheet; a book without one has no characters to draw.
+contentgen::Cast readCast(const QString& source) {
+  QFile file(source + "/characters.txt");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList problems;
+  auto cast = contentgen::parseCast(QString::fromUtf8(file.readAll()), problems);
+  if (!problems.isEmpty()) throw std::runtime_error(problems.join('\n').toStdString());
+  return cast;
+}
+
 int spread(const QString& source, int page, const QString& out, const QString& clipArtCache) {
   if (page < 0 || page >= kPages) throw std::runtime_error("page index must be 0–35");
   QStringList warnings;
@@ -93,7 +105,8 @@ int spread(const QString& source, int page, const QString& out, const QString& c
     if (!problems.isEmpty()) throw std::runtime_error(problems.join('\n').toStdString());
   }
   std::vector<contentgen::TypeSample> type;
-  save(contentgen::paintSpread(readPage(source, page), page, warnings, &type, scenes, clipArtCache), out);
+  save(contentgen::paintSpread(readPage(source, page), page, warnings, &type, scenes, clipArtCache, readCast(source)),
+       out);
   for (const auto& w : warnings) std::cerr << "warning: " << w.toStdString() << '\n';
   // the ink height of every printed text, for the content checker
   for (const auto& t : type) {
@@ -134,6 +147,10 @@ int main(int argc, char** argv) {
     }
     if (a.size() == 4 && a[1] == "picture") return picture(a[2], a[3]);
     if (a.size() == 4 && a[1] == "frames") return frames(a[2], a[3]);
+    if (a.size() == 4 && a[1] == "cast") {
+      save(contentgen::castSheet(readCast(a[2])), a[3]);
+      return 0;
+    }
     if (a.size() == 2 && a[1] == "names") {
       for (const auto& n : contentgen::windowPictureNames()) std::cout << "picture\t" << n.toStdString() << '\n';
       for (const auto& n : contentgen::animationNames()) std::cout << "animation\t" << n.toStdString() << '\n';
@@ -143,6 +160,6 @@ int main(int argc, char** argv) {
     std::cerr << "contentgen: " << e.what() << '\n';
     return 1;
   }
-  std::cerr << "usage: contentgen clips|spread|picture|frames|names … (see main.cpp)\n";
+  std::cerr << "usage: contentgen clips|spread|picture|frames|names|cast … (see main.cpp)\n";
   return 2;
 }

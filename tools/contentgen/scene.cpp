@@ -230,7 +230,8 @@ std::vector<Scene> parseScenes(const QString& text, int page, QStringList& probl
   return scenes;
 }
 
-void paintScene(QPainter& p, const Scene& scene, const QString& clipArtCache, QStringList& warnings) {
+void paintScene(QPainter& p, const Scene& scene, const QString& clipArtCache, QStringList& warnings,
+                const Cast& cast) {
   const Frame f{toSpread(scene.rect)};
   p.save();
   QPainterPath frame;
@@ -242,7 +243,14 @@ void paintScene(QPainter& p, const Scene& scene, const QString& clipArtCache, QS
                                        item.height));
     if (drawFixture(p, item, scene.rect)) continue;
     QImage image;
-    if (item.what.startsWith("svg:")) {
+    if (const QString id = characterId(item.what); !id.isEmpty()) {
+      const auto look = cast.find(id);
+      if (look == cast.end()) {
+        warnings << "no character " + id + " in characters.txt";
+        continue;
+      }
+      image = drawCharacter(look->second, int(box.height()), Pose::Figure);
+    } else if (item.what.startsWith("svg:")) {
       image = clipArt(item.what, clipArtCache, warnings);
       if (image.isNull()) continue;
       image = image.scaledToHeight(int(box.height()), Qt::SmoothTransformation);

@@ -42,10 +42,12 @@ TextKind kindOf(const content::SourceHotspot& h) {
 class SpreadPainter {
  public:
   SpreadPainter(const content::SourcePage& page, int pageIndex, QStringList& warnings,
-                std::vector<TypeSample>* type, const std::vector<Scene>& scenes, const QString& clipArtCache)
+                std::vector<TypeSample>* type, const std::vector<Scene>& scenes, const QString& clipArtCache,
+                const Cast& cast)
       : page_(page),
         scenes_(scenes),
         clipArtCache_(clipArtCache),
+        cast_(cast),
         pageIndex_(pageIndex),
         style_(unitStyle(pageIndex)),
         warnings_(warnings),
@@ -73,7 +75,7 @@ class SpreadPainter {
       const QRectF r(scene.rect.x() * kScaleX, scene.rect.y() * kScaleY, scene.rect.width() * kScaleX,
                      scene.rect.height() * kScaleY);
       if (coversText(r)) warn(QStringLiteral("the %1 scene covers a hotspot's text").arg(scene.room));
-      paintScene(p_, scene, clipArtCache_, warnings_);
+      paintScene(p_, scene, clipArtCache_, warnings_, cast_);
     }
     for (const auto& art : page_.art) drawArt(art);
     for (const auto& h : page_.hotspots) drawHotspotBackground(h);
@@ -143,8 +145,18 @@ class SpreadPainter {
     p_.fillRect(QRectF(centre - half, 0, 2 * half, kSpreadHeight), shade);
   }
 
+  // An emoji, or a character of the cast (char:<id>) as a bust or, from kArtFigureFrom design
+  // pixels on, a half figure.
   void drawEmoji(const std::string& emoji, const QRectF& box) {
     const QString e = qs(emoji);
+    if (const QString id = characterId(e); !id.isEmpty()) {
+      const auto look = cast_.find(id);
+      if (look == cast_.end()) return warn("no character " + id + " in characters.txt");
+      const Pose pose = box.height() >= kArtFigureFrom * kScaleY ? Pose::HalfFigure : Pose::Bust;
+      const QImage picture = drawCharacter(look->second, int(box.height()), pose);
+      p_.drawImage(QPointF(box.center().x() - picture.width() / 2.0, box.top()), picture);
+      return;
+    }
     if (!emojiFontHas(e)) warn("no colour glyph for " + e);
     const QImage picture = renderEmoji(e, int(box.width()), int(box.height()));
     if (picture.isNull()) return warn("emoji " + e + " drew nothing");
@@ -362,6 +374,7 @@ class SpreadPainter {
   const content::SourcePage& page_;
   const std::vector<Scene>& scenes_;
   QString clipArtCache_;
+  const Cast& cast_;
   int pageIndex_;
   std::map<int, int> sentencePx_;  // rectangle height → pixel size of its sentences
   UnitStyle style_;
@@ -375,8 +388,8 @@ class SpreadPainter {
 
 QImage paintSpread(const content::SourcePage& page, int pageIndex, QStringList& warnings,
                    std::vector<TypeSample>* type, const std::vector<Scene>& scenes,
-                   const QString& clipArtCache) {
-  return SpreadPainter(page, pageIndex, warnings, type, scenes, clipArtCache).paint();
+                   const QString& clipArtCache, const Cast& cast) {
+  return SpreadPainter(page, pageIndex, warnings, type, scenes, clipArtCache, cast).paint();
 }
 
 double inkHeight(const QFont& font, bool chinese) {

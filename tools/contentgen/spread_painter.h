@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/page_source.h"
+#include "tools/contentgen/characters.h"
 #include "tools/contentgen/scene.h"
 
 namespace contentgen {
@@ -22,7 +23,11 @@ struct TypeSample {
 };
 QImage paintSpread(const content::SourcePage& page, int pageIndex, QStringList& warnings,
                    std::vector<TypeSample>* type = nullptr, const std::vector<Scene>& scenes = {},
-                   const QString& clipArtCache = {});
+                   const QString& clipArtCache = {}, const Cast& cast = {});
+
+// An `@art` picture from this size (design pixels) on shows a character's upper body with arms
+// and hands; smaller ones are the head-and-shoulders icons beside a dialogue's lines.
+constexpr int kArtFigureFrom = 50;
 
 // Ink height in design pixels of Latin ("Hg") or Chinese type in this font.
 double inkHeight(const QFont& font, bool chinese);
