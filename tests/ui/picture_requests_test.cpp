@@ -1,3 +1,8 @@
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <QImage>
 #include <QWidget>
 
@@ -43,6 +48,29 @@ TEST_F(PictureRequestTest, APictureAskedForAgainDropsOnlyItsOwnQueuedDecodeAndSo
 
   held.release();
   const QImage shown = ui::view::widgetOf(ui::control(ui::windowRef(ui::windowId("PictureForm"))))->grab().toImage();
+  EXPECT_EQ(QColor(shown.pixel(50, 50)), QColor(Qt::red));
+  EXPECT_EQ(QColor(shown.pixel(150, 50)), QColor(Qt::red));
+}
+
+// Pages decoded ahead fill the queue as a pupil jumps to another unit; an icon or a button's face
+// painted meanwhile must not wait for them (in full screen that was tens of milliseconds).
+TEST_F(PictureRequestTest, ASmallPicturePaintsAtOnceWhileTheWorkersAreBusy) {
+  using namespace std::chrono_literals;
+  ui::testing::HeldWorkers held(ui::pictureJobs());
+  std::promise<void> painted;
+  std::atomic<bool> rescued{false};
+  // Without this, a paint that waited for the workers would never end.
+  std::thread rescue([&, done = painted.get_future()] {
+    if (done.wait_for(5s) == std::future_status::timeout) {
+      rescued = true;
+      held.release();
+    }
+  });
+  ASSERT_TRUE(ui::loadWindow("PictureForm"));
+  const QImage shown = ui::view::widgetOf(ui::control(ui::windowRef(ui::windowId("PictureForm"))))->grab().toImage();
+  EXPECT_FALSE(rescued) << "the paint waited for the busy workers";
+  painted.set_value();
+  rescue.join();
   EXPECT_EQ(QColor(shown.pixel(50, 50)), QColor(Qt::red));
   EXPECT_EQ(QColor(shown.pixel(150, 50)), QColor(Qt::red));
 }

@@ -86,8 +86,10 @@ int PictureJobs::queuedCount() {
 void PictureJobs::work(std::uint64_t generation) {
 #if defined(__linux__)
   // Decoding ahead must not slow the page being turned: the user-interface thread (which also
-  // decodes a draft when a picture is not ready) goes first. Linux gives each thread its own nice.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5);
+  // decodes a draft when a picture is not ready) goes first, by far. At a nice of 5 two workers
+  // still took enough of a two-core machine to stretch a jump in full screen by a third. Linux
+  // gives each thread its own nice; the lowest still decodes at once on a machine at rest.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 #endif
   for (;;) {
     Job job;

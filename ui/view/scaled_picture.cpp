@@ -83,7 +83,7 @@ const QImage* ScaledPicture::image() {
   if (!ready_) {
     start();
     if (const QImage* draft = draftWhileDecoding()) return draft;
-    picture_ = pending_.get();
+    picture_ = awaitDecode();
     pending_ = {};
     ready_ = true;
     draft_ = Picture();
@@ -105,6 +105,16 @@ const QImage* ScaledPicture::draftWhileDecoding() {
   if (draft_.isNull()) return nullptr;
   watchDecode();
   return &draft_.image();
+}
+
+Picture ScaledPicture::awaitDecode() {
+  // A small picture (a button's face, an icon) would otherwise wait in the queue behind the pages
+  // decoded ahead, tens of milliseconds in full screen; decoding it here takes a fraction of one.
+  if (pixels() < kDraftMinPixels && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    cancel();
+    return decodeScaled(bytes_.bytes(), deviceSize_.width(), deviceSize_.height());
+  }
+  return pending_.get();
 }
 
 void ScaledPicture::watchDecode() {

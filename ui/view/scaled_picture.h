@@ -17,8 +17,9 @@ namespace ui::view {
 // the control); the window then queues the decodes of what is visible. Hidden pictures decode
 // only when asked ahead (`start`, e.g. the pages next to the one shown) or when first painted.
 // A new request drops this picture's own decode if it has not started (a window laid out again
-// asks for the new size only). Painting waits for the decode. A picture that cannot be decoded
-// paints nothing.
+// asks for the new size only). Painting waits for the decode, except that a small picture whose
+// decode has not begun is decoded on the spot rather than behind the pages queued before it. A
+// picture that cannot be decoded paints nothing.
 //
 // Memory stays bounded: every visible decoded picture is kept, and of the hidden ones only the
 // few used last; the others give their pixels back and decode again when needed.
@@ -52,6 +53,7 @@ class ScaledPicture {
  private:
   void cancel();
   const QImage* draftWhileDecoding();
+  Picture awaitDecode();
   void watchDecode();
   void hold();
   void release();
