@@ -150,6 +150,61 @@ TEST(CanvasTextPixels, KeptShapesDrawLikeDirectText) {
   }
 }
 
+// A line drawn again and again on a freshly cleared canvas (the scrolling title) is copied from a
+// picture of it made once; what lands on the canvas must be exactly what drawing the text gives,
+// wherever the line stands and whatever the colours are by then.
+TEST(CanvasTextPixels, ALineDrawnAgainOnAClearedCanvasLooksAsDrawnDirectly) {
+  struct Case {
+    const char* name;
+    int x, y;
+    ui::Colour text, background;
+    const char* value;
+    const char* below = nullptr;  // written next, without a clear, half a line lower
+  };
+  const Case cases[] = {
+      {"inside", 10, 10, rgb(128, 0, 0), rgb(240, 232, 224), "标题 Title"},
+      {"cut by the left edge", -7, 10, rgb(128, 0, 0), rgb(240, 232, 224), "标题 Title"},
+      {"cut by the right and bottom edges", 60, 28, rgb(128, 0, 0), rgb(240, 232, 224), "标题 Title"},
+      {"another text colour", 10, 10, rgb(0, 0, 255), rgb(240, 232, 224), "标题 Title"},
+      {"another background", 10, 10, rgb(0, 0, 255), rgb(20, 20, 20), "标题 Title"},
+      {"two lines, the second on the first's ink", 4, 2, rgb(0, 0, 0), kWhite, "gjpqy\nÅÉÎ gjpq"},
+      {"a second write over the first's ink", 4, 2, rgb(0, 0, 0), kWhite, "gjpqy", "ÅÉÎ gjpq"},
+  };
+  const ui::FontSpec font{"黑体", 14, true};
+  Canvas canvas(118, 40);
+  canvas.setFont(font);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas.setBackground(c.background);
+    canvas.setTextColour(c.text);
+    const int halfLine = canvas.lineHeight() / 2;
+    for (int draw = 0; draw < 3; ++draw) {
+      canvas.clear();
+      canvas.writeAt(c.x, c.y, {c.value});
+      if (c.below) canvas.writeAt(c.x, c.y + halfLine, {c.below});
+    }
+
+    QImage direct(canvas.image().size(), canvas.image().format());
+    direct.fill(QColor(ui::redOf(c.background), ui::greenOf(c.background), ui::blueOf(c.background)));
+    QPainter painter(&direct);
+    const QFont qfont = ui::qtFont(font);
+    painter.setFont(qfont);
+    painter.setPen(QColor(ui::redOf(c.text), ui::greenOf(c.text), ui::blueOf(c.text)));
+    const QString value = QString::fromUtf8(c.value);
+    const QStringList lines = value.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+      const int y = c.y + i * QFontMetrics(qfont).lineSpacing();
+      painter.drawText(QPointF(i == 0 ? c.x : 0, y + QFontMetrics(qfont).ascent()), lines[i]);
+    }
+    if (c.below) painter.drawText(QPointF(c.x, c.y + halfLine + QFontMetrics(qfont).ascent()), QString::fromUtf8(c.below));
+    painter.end();
+
+    const QRect differing = changedArea(direct, canvas.image());
+    EXPECT_TRUE(differing.isEmpty()) << differing.x() << "," << differing.y() << " "
+                                     << differing.width() << "x" << differing.height();
+  }
+}
+
 TEST_F(CanvasText, TextUsesTheTextColour) {
   canvas.setFont({"黑体", 30, true});
   canvas.setTextColour(rgb(255, 0, 0));  // red lives in the low byte

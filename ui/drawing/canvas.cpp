@@ -46,6 +46,14 @@ struct ShapedLine {
   QList<QGlyphRun> runs;
   qreal baseline = 0;  // of the runs, from the top of the layout
   int advance = 0;
+  // The line as drawn on a plain background, for a canvas cleared to that colour and drawn again
+  // with the same line many times a second (the scrolling title): copying it costs a tenth of
+  // blending the glyphs again. Made on the second such draw, so one-off texts never get one.
+  int plainDraws = 0;
+  QImage strip;
+  QPoint stripOffset;  // where the line's origin lies in the strip
+  QRgb stripText = 0;
+  QRgb stripBackground = 0;
 };
 
 ShapedLine shapeLine(const QString& text, const QFont& font, const QFontMetrics& metrics) {
@@ -120,9 +128,9 @@ struct Canvas::State {
       painter.drawImage(target, backgroundImage(), target);
   }
 
-  const ShapedLine& shapedLine(const QString& text) {
-    auto found = shaped.constFind(text);
-    if (found != shaped.constEnd()) return *found;
+  ShapedLine& shapedLine(const QString& text) {
+    auto found = shaped.find(text);
+    if (found != shaped.end()) return *found;
     if (shaped.size() >= kMaxShapedLines) shaped.clear();
     return *shaped.insert(text, shapeLine(text, font, metrics));
   }
@@ -137,6 +145,28 @@ struct Canvas::State {
     changed();
   }
 
+  // Draws `line` on a plain background of its own, with room around it for any ink that reaches
+  // beyond its advance and line height.
+  void makeStrip(ShapedLine& line, QRgb text, QRgb plain) const {
+    QRectF ink;
+    for (const QGlyphRun& run : line.runs) ink |= run.boundingRect();
+    ink.translate(0, metrics.ascent() - line.baseline);
+    ink |= QRectF(0, 0, line.advance, metrics.height());
+    const int margin = std::max(2, metrics.height() / 4);
+    const QRect area = ink.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    line.strip = blankImage(area.width(), area.height());
+    line.strip.fill(plain);
+    line.stripOffset = -area.topLeft();
+    line.stripText = text;
+    line.stripBackground = plain;
+    QPainter painter(&line.strip);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(text));
+    painter.translate(line.stripOffset);
+    const QPointF origin(0, metrics.ascent() - line.baseline);
+    for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(origin, run);
+  }
+
   // Draws the values from `start` and returns where the next text would go.
   PixelPoint drawText(PixelPoint start, const std::vector<std::string>& values) {
     PixelPoint at = start;
@@ -146,12 +176,24 @@ struct Canvas::State {
       painter.setPen(qtColour(textColour));
       const int angle = fontSpec.angle;
       const bool decorated = fontSpec.underline || fontSpec.strikeOut;
+      // Every pixel is the background colour until the first line is drawn: only then is a strip
+      // drawn on that colour the same as the glyphs blended here.
+      bool plain = blank && backgroundPicture.isNull() && angle == 0 && !decorated;
       for (const std::string& value : values) {
         const std::vector<QString> lines = linesOf(value);
         for (std::size_t i = 0; i < lines.size(); ++i) {
           if (i > 0) at = {0, at.y + metrics.lineSpacing()};
-          const ShapedLine& line = shapedLine(lines[i]);
-          if (!line.runs.isEmpty()) {
+          ShapedLine& line = shapedLine(lines[i]);
+          if (!line.runs.isEmpty() && plain && ++line.plainDraws >= 2) {
+            const QRgb text = qtColour(textColour).rgba();
+            const QRgb background = qtColour(this->background).rgba();
+            if (line.strip.isNull() || line.stripText != text || line.stripBackground != background)
+              makeStrip(line, text, background);
+            painter.save();
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(at.x, at.y) - line.stripOffset, line.strip);
+            painter.restore();
+          } else if (!line.runs.isEmpty()) {
             painter.save();
             painter.translate(at.x, at.y);
             if (angle != 0) painter.rotate(-angle / 10.0);
@@ -165,6 +207,7 @@ struct Canvas::State {
             }
             painter.restore();
           }
+          if (!line.runs.isEmpty()) plain = false;
           at.x += line.advance;
         }
       }
