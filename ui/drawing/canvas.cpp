@@ -1,6 +1,8 @@
 #include "ui/drawing/canvas.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -74,6 +76,19 @@ ShapedLine shapeLine(const QString& text, const QFont& font, const QFontMetrics&
   return shaped;
 }
 
+// `source` copied into `target` with its top-left corner at `at`, as far as it lies inside.
+// Both are of one format.
+void copyInto(QImage& target, const QImage& source, QPoint at) {
+  const QRect area = QRect(at, source.size()) & target.rect();
+  if (area.isEmpty()) return;
+  const qsizetype pixelBytes = target.depth() / 8;
+  const auto rowBytes = static_cast<std::size_t>(area.width() * pixelBytes);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    std::memcpy(target.scanLine(y) + area.left() * pixelBytes,
+                source.constScanLine(y - at.y()) + (area.left() - at.x()) * pixelBytes, rowBytes);
+  }
+}
+
 // Texts drawn with one font; a handful at a time in practice, so the cache starts over rather
 // than tracking use once it is large.
 constexpr qsizetype kMaxShapedLines = 256;
@@ -120,6 +135,10 @@ struct Canvas::State {
   void paintBackground(const QRect& area) {
     const QRect target = area.intersected(image.rect());
     if (target.isEmpty()) return;
+    if (backgroundPicture.isNull() && target == image.rect()) {
+      image.fill(qtColour(background));  // the clear of a scrolling strip, many times a second
+      return;
+    }
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (backgroundPicture.isNull())
@@ -171,9 +190,16 @@ struct Canvas::State {
   PixelPoint drawText(PixelPoint start, const std::vector<std::string>& values) {
     PixelPoint at = start;
     if (!image.isNull()) {
-      QPainter painter(&image);
-      painter.setFont(font);
-      painter.setPen(qtColour(textColour));
+      // Begun only for glyphs: beginning a painter costs more than copying a strip.
+      std::optional<QPainter> painter;
+      auto glyphPainter = [&]() -> QPainter& {
+        if (!painter) {
+          painter.emplace(&image);
+          painter->setFont(font);
+          painter->setPen(qtColour(textColour));
+        }
+        return *painter;
+      };
       const int angle = fontSpec.angle;
       const bool decorated = fontSpec.underline || fontSpec.strikeOut;
       // Every pixel is the background colour until the first line is drawn: only then is a strip
@@ -189,11 +215,9 @@ struct Canvas::State {
             const QRgb background = qtColour(this->background).rgba();
             if (line.strip.isNull() || line.stripText != text || line.stripBackground != background)
               makeStrip(line, text, background);
-            painter.save();
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(at.x, at.y) - line.stripOffset, line.strip);
-            painter.restore();
+            copyInto(image, line.strip, QPoint(at.x, at.y) - line.stripOffset);
           } else if (!line.runs.isEmpty()) {
+            QPainter& painter = glyphPainter();
             painter.save();
             painter.translate(at.x, at.y);
             if (angle != 0) painter.rotate(-angle / 10.0);
