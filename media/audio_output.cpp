@@ -56,7 +56,7 @@ void AudioOutput::watchForRest() {
     restWake_.wait_for(lock, std::max(restLimit_ / 4, std::chrono::milliseconds(10)));
     if (!backend_) continue;
     const auto now = Clock::now();
-    if (mixer_.voiceCount() > 0) {
+    if (mixer_.voiceCount() > 0 || !backend_->mayRest()) {
       lastUse_ = now;
     } else if (now - lastUse_ >= restLimit_) {
       closeBackend();

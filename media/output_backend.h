@@ -9,6 +9,9 @@ class OutputBackend {
  public:
   virtual ~OutputBackend() = default;
   virtual std::string name() const = 0;
+  // Whether closing it while nothing plays loses nothing. SDL's disk driver writes a file from its
+  // start whenever it opens, so closing it at rest would throw away what was written before.
+  virtual bool mayRest() const { return true; }
 };
 
 }  // namespace media

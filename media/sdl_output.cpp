@@ -26,6 +26,7 @@ class SdlOutput final : public OutputBackend {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   std::string name() const override { return "sdl:" + driver_; }
+  bool mayRest() const override { return driver_ != "disk"; }
 
  private:
   SDL_AudioDeviceID device_;

@@ -87,6 +87,23 @@ TEST_F(DiskOutputTest, EachEncodingReachesTheDeviceWithItsLengthAndLevel) {
   }
 }
 
+// Other outputs close after a rest, but the disk driver starts its file again whenever it opens:
+// the sound of before a long pause must still be in the file after it.
+TEST_F(DiskOutputTest, APauseLongerThanTheRestLimitKeepsWhatWasWrittenBefore) {
+  media::testing::setRestLimit(100ms);
+  const fixtures::Tone tones[] = {{22050, 2, 0.4}, {16000, 1, 0.3}};
+  playToTheEnd(fixtures::toneWave(tones[0], Encoding::Pcm16));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(media::testing::outputName(), "sdl:disk");
+  playToTheEnd(fixtures::toneWave(tones[1], Encoding::Pcm16));
+  media::testing::setRestLimit(15s);
+
+  const std::vector<float> sound = writtenSound();
+  const auto segments = sound::loudSegments(sound);
+  ASSERT_EQ(segments.size(), std::size(tones));
+  for (std::size_t i = 0; i < segments.size(); ++i) mediatest::expectSoundsLikeTone(sound, segments[i], tones[i]);
+}
+
 // A recorded clip from a file, for a person to check by ear or by numbers:
 //   KELO_LISTEN_CLIP=/tmp/x_adpcm.wav build/tests/media/test_media_disk --gtest_filter='*Recorded*'
 // The file SDL wrote is kept when KELO_LISTEN_KEEP names where to copy it.
