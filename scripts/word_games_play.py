@@ -181,7 +181,7 @@ def play_letters(shots):
     time.sleep(0.3)
     shoot(os.path.join(shots, "letters.png"), LETTER)
     tile_click(order[-1])
-    time.sleep(1.0)
+    time.sleep(1.6)  # the right sound lasts 1.3 s: the next word's clicks must not sound over it
 
     masks = tile_masks()
     tiles = [t for t in range(1, 16) if masks[t - 1] is not None]
