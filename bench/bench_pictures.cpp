@@ -17,6 +17,7 @@
 #include "ui/animation/stage_painter.h"
 #include "ui/pictures/picture.h"
 #include "ui/pictures/picture_jobs.h"
+#include "ui/pictures/resample.h"
 
 namespace {
 
@@ -96,6 +97,28 @@ void BM_DecodeSpreadAtThreeEighthsThenScale(benchmark::State& state) {
   tjDestroy(decompressor);
 }
 BENCHMARK(BM_DecodeSpreadAtThreeEighthsThenScale)->Unit(benchmark::kMillisecond);
+
+// The scale after the decode, from the half-size decode to the window's page and from the full
+// decode to a 3840 × 2160 screen's: ours on the calling thread, Qt's spread over its pool.
+const QImage& decodedHalf() {
+  static const QImage half = paintedSpread().scaled(kSpreadWidth / 2, kSpreadHeight / 2);
+  return half;
+}
+
+void BM_ScaleToThePage(benchmark::State& state, bool qts, bool fullScreen) {
+  const QImage& from = fullScreen ? paintedSpread() : decodedHalf();
+  const QSize to = fullScreen ? QSize(3840, 2080) : QSize(kShownWidth, kShownHeight);
+  for (auto _ : state) {
+    if (qts)
+      benchmark::DoNotOptimize(from.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+      benchmark::DoNotOptimize(ui::pictures::resampled(from, to.width(), to.height()));
+  }
+}
+BENCHMARK_CAPTURE(BM_ScaleToThePage, ours_window, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScaleToThePage, qts_window, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScaleToThePage, ours_full_screen, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScaleToThePage, qts_full_screen, true, true)->Unit(benchmark::kMillisecond);
 
 // A main window's page pictures queued at once on two threads: the first page (the one shown)
 // and all of them.

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "ui/pictures/picture_decoders.h"
+#include "ui/pictures/resample.h"
 
 namespace ui {
 
@@ -39,8 +40,7 @@ Picture decodeScaled(std::span<const std::uint8_t> bytes, int width, int height)
   if (width <= 0 || height <= 0) return loadPicture(bytes);
   QImage image = decode(bytes, {width, height});
   if (image.isNull()) return {};
-  if (image.width() != width || image.height() != height)
-    image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (image.width() != width || image.height() != height) image = pictures::resampled(image, width, height);
   return Picture(std::move(image));
 }
 
