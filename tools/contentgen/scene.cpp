@@ -121,6 +121,25 @@ void backdrop(QPainter& p, const Frame& f, const QString& room) {
     wallAndFloor(p, f, QColor("#e0f7fa"), QColor("#90a4ae"), 0.70);
     p.setPen(QPen(QColor("#b2ebf2"), 2));
     for (double x = 0.1; x < 1; x += 0.1) p.drawLine(f.at(x, 0, 0, 0.7).topLeft(), f.at(x, 0, 0, 0.7).bottomLeft());
+  } else if (room == "outdoors") {  // a chant in the open: sky, a cloud, and grass from halfway down to stand on
+    QLinearGradient sky(f.r.topLeft(), f.r.bottomLeft());
+    sky.setColorAt(0, QColor("#bfe3fb"));
+    sky.setColorAt(0.5, QColor("#eef8ff"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRect(f.r);
+    const double puff = 0.06 * std::min(f.r.width(), f.r.height());
+    p.setBrush(QColor("#ffffff"));
+    const QPointF cloud = f.at(0.10, 0.12, 0, 0).topLeft();
+    for (const QPointF d : {QPointF(0, 0), QPointF(1.1, -0.5), QPointF(2.2, 0), QPointF(1.1, 0.3)})
+      p.drawEllipse(cloud + d * puff, puff, puff * 0.8);
+    QLinearGradient grass(f.at(0, 0.5, 1, 0).topLeft(), f.r.bottomLeft());
+    grass.setColorAt(0, QColor("#9ccc65"));
+    grass.setColorAt(1, QColor("#7cb342"));
+    p.setBrush(grass);
+    p.drawRect(f.at(0, 0.5, 1, 0.5));
+    p.setPen(QPen(QColor("#689f38"), 3));
+    p.drawLine(f.at(0, 0.5, 1, 0).topLeft(), f.at(0, 0.5, 1, 0).topRight());
   } else if (room == "wall") {  // a classroom or room whose fixtures are all placed as items
     wallAndFloor(p, f, QColor("#fff3d6"), QColor("#d7a86e"), 0.78);
   } else {

@@ -26,7 +26,7 @@ struct SceneItem {
 struct Scene {
   int page = -1;
   QRectF rect;    // design pixels on the 800 × 540 spread
-  QString room;   // classroom, livingroom, bedroom, kitchen, dining, study, bathroom, home, wall, plain
+  QString room;   // classroom, livingroom, bedroom, kitchen, dining, study, bathroom, home, wall, outdoors, plain
   std::vector<SceneItem> items;
 };
 
