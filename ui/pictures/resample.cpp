@@ -60,9 +60,9 @@ inline std::uint32_t packed(__m128 sums) {
   const __m128i halves = _mm_packs_epi32(words, words);
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
 }
-#endif
-
+#else
 inline std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); }
+#endif
 
 // Each row on its own: its pixels as four floats each, then every output pixel as a weighted sum
 // of a few of them, its four channels at once.
@@ -125,12 +125,23 @@ QImage resampled(const QImage& image, int width, int height) {
     source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (source.width() == width && source.height() == height) return source;
   const QImage::Format format = source.format();
+  QImage result(width, height, format);
+  if (result.isNull()) return {};
+
+  // One side kept: one pass, straight into the result.
+  if (source.width() == width) {
+    scaleColumns(source, result, tapsFor(source.height(), height));
+    return result;
+  }
+  if (source.height() == height) {
+    scaleRows(source, result, tapsFor(source.width(), width));
+    return result;
+  }
 
   // Two passes through a picture in between; the smaller of the two orders is taken.
   const bool rowsFirst = std::int64_t{width} * source.height() <= std::int64_t{source.width()} * height;
   QImage between = rowsFirst ? QImage(width, source.height(), format) : QImage(source.width(), height, format);
-  QImage result(width, height, format);
-  if (between.isNull() || result.isNull()) return {};
+  if (between.isNull()) return {};
   const Taps across = tapsFor(source.width(), width);
   const Taps down = tapsFor(source.height(), height);
   if (rowsFirst) {
